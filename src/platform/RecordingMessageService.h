@@ -1,0 +1,42 @@
+#pragma once
+// Test double for MessageService: records every message and answers questions from a script.
+#include "MessageService.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace sw {
+
+class RecordingMessageService : public MessageService {
+public:
+    struct Record {
+        QString kind; // "information", "question", "error", "beep"
+        QString text;
+    };
+
+    void information(const QString& text) override { records.push_back({"information", text}); }
+    bool question(const QString& text, const QString& caption) override;
+    void error(const QString& text) override { records.push_back({"error", text}); }
+    void beep() override { records.push_back({"beep", {}}); }
+
+    QStringList texts() const;
+    std::deque<bool> answers; // next answers to questions; No when empty
+    std::vector<Record> records;
+};
+
+// Installs a recorder for the lifetime of this object and restores the previous service after.
+class ScopedMessageRecorder {
+public:
+    ScopedMessageRecorder();
+    ~ScopedMessageRecorder();
+    ScopedMessageRecorder(const ScopedMessageRecorder&) = delete;
+    ScopedMessageRecorder& operator=(const ScopedMessageRecorder&) = delete;
+    RecordingMessageService* operator->() { return recorder; }
+    RecordingMessageService& operator*() { return *recorder; }
+
+private:
+    RecordingMessageService* recorder;
+    std::unique_ptr<MessageService> previous;
+};
+
+} // namespace sw

@@ -1,0 +1,20 @@
+#include "TestSupport.h"
+
+namespace swtest {
+
+QString dataPath(const QString& name)
+{
+    return QStringLiteral(STICKWELL_TEST_DATA "/") + name;
+}
+
+QByteArray hex(const QByteArray& bytes)
+{
+    return bytes.toHex(' ').toUpper();
+}
+
+QByteArray fromHex(const char* spacedHex)
+{
+    return QByteArray::fromHex(QByteArray(spacedHex).replace(' ', ""));
+}
+
+} // namespace swtest

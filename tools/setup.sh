@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need on a fresh Debian 12 machine (as root).
+# Quick when everything is already there: apt is only asked for packages that are missing.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-image-formats-plugins
+    fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine
+    xvfb xauth x11-apps x11-xserver-utils imagemagick poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "Run this command as root (or with sudo) once to install them." >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
