@@ -7,9 +7,9 @@ QString dataPath(const QString& name)
     return QStringLiteral(STICKWELL_TEST_DATA "/") + name;
 }
 
-QByteArray hex(const QByteArray& bytes)
+std::string hex(const QByteArray& bytes)
 {
-    return bytes.toHex(' ').toUpper();
+    return bytes.toHex(' ').toUpper().toStdString();
 }
 
 QByteArray fromHex(const char* spacedHex)

@@ -1,0 +1,25 @@
+#pragma once
+// A font as label objects store it: colour, height in pixels at the screen's resolution (negative
+// = character height), face name, pitch and style. The point size is derived, never stored.
+#include "platform/TColor.h"
+
+#include <QFont>
+#include <QString>
+
+enum TFontPitch : int { fpDefault = 0, fpVariable = 1, fpFixed = 2 };
+enum TFontStyle : uint32_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+struct StoredFont {
+    TColor Color = sw::clWindowText;
+    int32_t Height = -11; // 8 points at 96 pixels per inch
+    QString Name = QStringLiteral("MS Sans Serif");
+    TFontPitch Pitch = fpDefault;
+    uint32_t Style = 0; // TFontStyle bits
+
+    // -Height x 72 / pixels per inch, to the nearest integer.
+    int pointSize() const;
+    void setPointSize(int points);
+    // The face at the given zoom, sized in pixels so painters on any device agree with the screen.
+    QFont toQFont(double zoom = 1.0) const;
+    bool operator==(const StoredFont&) const = default;
+};

@@ -1,0 +1,223 @@
+#include "TGLabelObjectFiler.h"
+
+#include "ClassRegistry.h"
+#include "ComponentHost.h"
+#include "StoredComponent.h"
+#include "StreamError.h"
+#include "StreamReader.h"
+#include "StreamWriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+using Staged = std::vector<std::unique_ptr<StoredComponent>>;
+
+void writeComponent(StreamWriter& out, const StoredComponent& object)
+{
+    out.writeSignature();
+    out.writeName(object.streamClassName());
+    out.writeName(object.objectName().toLatin1());
+    for (const auto& property : object.storedProperties().all()) property->write(object, out);
+    out.writeListEnd(); // properties
+    out.writeListEnd(); // children: label objects have none
+}
+
+void writeObjectList(StreamWriter& out, const QList<StoredComponent*>& objects)
+{
+    out.writeListBegin();
+    for (const StoredComponent* object : objects) writeComponent(out, *object);
+    out.writeListEnd();
+}
+
+void writeHeader(StreamWriter& out, LabelLayout layout)
+{
+    layout.cutTexts();
+    out.writeListBegin();
+    out.writeText(layout.TemplateName);
+    out.writeFloat(layout.LabelHeight);
+    out.writeFloat(layout.LabelWidth);
+    out.writeInteger(layout.LabelsAcross);
+    out.writeInteger(layout.LabelsDown);
+    for (const double v : {layout.TopMargin, layout.LeftMargin, layout.HorizontalPitch, layout.VerticalPitch,
+                           layout.PageWidth, layout.PageHeight, layout.RightHalfOffset, layout.LowerHalfOffset})
+        out.writeFloat(v);
+    for (const QString* s : {&layout.PrinterType, &layout.PaperCode, &layout.ShapeCode, &layout.Category,
+                             &layout.ArtName})
+        out.writeText(*s);
+    out.writeListEnd();
+}
+
+LabelLayout readHeader(StreamReader& in)
+{
+    LabelLayout layout;
+    in.expectListBegin();
+    layout.TemplateName = in.readText();
+    layout.LabelHeight = in.readFloat();
+    layout.LabelWidth = in.readFloat();
+    layout.LabelsAcross = in.readInteger();
+    layout.LabelsDown = in.readInteger();
+    for (double* v : {&layout.TopMargin, &layout.LeftMargin, &layout.HorizontalPitch, &layout.VerticalPitch,
+                      &layout.PageWidth, &layout.PageHeight, &layout.RightHalfOffset, &layout.LowerHalfOffset})
+        *v = in.readFloat();
+    for (QString* s : {&layout.PrinterType, &layout.PaperCode, &layout.ShapeCode, &layout.Category, &layout.ArtName})
+        *s = in.readText();
+    in.expectListEnd();
+    layout.cutTexts();
+    return layout;
+}
+
+// Reads one object list into objects that belong to nobody yet; the caller hands them to the panel
+// only when everything it needed was read.
+class ObjectListReader {
+public:
+    ObjectListReader(StreamReader& in, const ComponentHost& host, bool paste) : in(in), paste(paste)
+    {
+        for (const StoredComponent* c : host.storedComponents()) takenNames.insert(c->objectName());
+    }
+
+    Staged read()
+    {
+        Staged objects;
+        in.expectListBegin();
+        while (!in.endOfList()) objects.push_back(readComponent());
+        for (auto& object : objects) object->endLoading();
+        return objects;
+    }
+
+private:
+    std::unique_ptr<StoredComponent> readComponent()
+    {
+        in.readSignature();
+        in.skipPrefix();
+        const QByteArray className = in.readName();
+        const QByteArray storedName = in.readName();
+        auto object = ClassRegistry::instance().create(className);
+        if (!object) throw StreamError(QStringLiteral("Class %1 not found").arg(QString::fromLatin1(className)));
+        object->beginLoading();
+        object->setObjectName(freshName(QString::fromLatin1(storedName)));
+        while (!in.endOfList()) readProperty(*object);
+        if (!in.endOfList()) throw StreamError::invalidFormat(); // label objects have no children
+        if (paste) object->offsetBy(TGLabelObjectFiler::PasteOffset, TGLabelObjectFiler::PasteOffset);
+        return object;
+    }
+
+    void readProperty(StoredComponent& object)
+    {
+        const QByteArray name = in.readName();
+        const PropertyDescriptor* property = object.storedProperties().find(name);
+        if (!property) throw StreamError(QStringLiteral("Property does not exist"));
+        property->read(object, name, in);
+    }
+
+    // Every object read is named "Component" and the smallest free number up to 1000; the stored
+    // name is kept only when all of those are taken.
+    QString freshName(const QString& storedName)
+    {
+        for (int n = 0; n <= 1000; ++n) {
+            const QString name = QStringLiteral("Component%1").arg(n);
+            if (!takenNames.contains(name)) {
+                takenNames.insert(name);
+                return name;
+            }
+        }
+        return storedName;
+    }
+
+    StreamReader& in;
+    bool paste;
+    QSet<QString> takenNames;
+};
+
+QList<StoredComponent*> adopt(ComponentHost& panel, Staged objects)
+{
+    QList<StoredComponent*> added;
+    for (const auto& o : objects) added.append(o.get());
+    panel.adoptComponents(std::move(objects));
+    return added;
+}
+
+} // namespace
+
+QByteArray TGLabelObjectFiler::encodeObjects(const QList<StoredComponent*>& objects)
+{
+    StreamWriter out;
+    writeObjectList(out, objects);
+    return out.bytes();
+}
+
+QByteArray TGLabelObjectFiler::encodeDesign(const QList<StoredComponent*>& objects, const LabelLayout& layout)
+{
+    StreamWriter out;
+    writeObjectList(out, objects);
+    writeHeader(out, layout);
+    return out.bytes();
+}
+
+void TGLabelObjectFiler::decodeDesign(const QByteArray& bytes, ComponentHost& panel, LabelLayout& layout)
+{
+    StreamReader in(bytes);
+    Staged objects = ObjectListReader(in, panel, false).read();
+    const LabelLayout header = readHeader(in);
+    adopt(panel, std::move(objects));
+    layout = header;
+}
+
+QList<StoredComponent*> TGLabelObjectFiler::decodeObjects(const QByteArray& bytes, ComponentHost& panel, bool paste)
+{
+    StreamReader in(bytes);
+    return adopt(panel, ObjectListReader(in, panel, paste).read());
+}
+
+QByteArray TGLabelObjectFiler::readFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) throw StreamError(QStringLiteral("Cannot open file %1").arg(fileName));
+    if (file.size() > MaxFileSize) throw StreamError::invalidFormat();
+    return file.readAll();
+}
+
+void TGLabelObjectFiler::writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) throw StreamError(QStringLiteral("Cannot create file %1").arg(fileName));
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        throw StreamError(QStringLiteral("Stream write error"));
+    }
+}
+
+void TGLabelObjectFiler::SaveDesign(const ComponentHost& panel, const QString& fileName, const LabelLayout& layout)
+{
+    writeFile(fileName, encodeDesign(panel.storedComponents(), layout));
+}
+
+bool TGLabelObjectFiler::LoadDesign(ComponentHost& panel, LabelLayout& layout, const QString& fileName)
+{
+    if (!QFile::exists(fileName)) return false;
+    decodeDesign(readFile(fileName), panel, layout);
+    return true;
+}
+
+void TGLabelObjectFiler::SaveSelection(const QList<StoredComponent*>& selection, const QString& fileName)
+{
+    if (!selection.isEmpty()) writeFile(fileName, encodeObjects(selection));
+}
+
+void TGLabelObjectFiler::SaveObject(const StoredComponent& object, const QString& fileName)
+{
+    writeFile(fileName, encodeObjects({const_cast<StoredComponent*>(&object)}));
+}
+
+void TGLabelObjectFiler::LoadObjects(ComponentHost& panel, const QString& fileName)
+{
+    if (QFile::exists(fileName)) decodeObjects(readFile(fileName), panel, true);
+}
+
+StoredComponent* TGLabelObjectFiler::CloneObject(const StoredComponent& object, ComponentHost& panel)
+{
+    const auto added = decodeObjects(encodeObjects({const_cast<StoredComponent*>(&object)}), panel, false);
+    return added.value(0);
+}

@@ -1,0 +1,290 @@
+#include "TGGraphicControl.h"
+
+#include "TGBasePanel.h"
+#include "TGHandle.h"
+#include "document/PropertyFactories.h"
+#include "document/TGLabelObjectFiler.h"
+#include "platform/Arithmetic.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPainter>
+
+TGGraphicControl::TGGraphicControl(QObject* owner) : StoredComponent(owner) {}
+
+TGGraphicControl::~TGGraphicControl()
+{
+    if (TGBasePanel* panel = Panel()) panel->objectDestroyed(this);
+}
+
+const PropertyTable& TGGraphicControl::properties()
+{
+    using C = TGGraphicControl;
+    static const PropertyTable table{
+        props::integer("Tag", &C::Tag, &C::SetTag, 0),
+        props::integer("Left", &C::Left, &C::SetLeft),
+        props::integer("Top", &C::Top, &C::SetTop),
+        props::integer("Width", &C::Width, &C::SetWidth),
+        props::integer("Height", &C::Height, &C::SetHeight),
+        props::cursor("Cursor", &C::Cursor, &C::SetCursor, 0),
+        props::text<C>("Hint", &C::Hint, &C::SetHint),
+        props::boolean("Locked", &C::Locked, &C::SetLocked),
+        props::boolean("Unselectable", &C::Unselectable, &C::SetUnselectable),
+    };
+    return table;
+}
+
+TGBasePanel* TGGraphicControl::Panel() const
+{
+    return qobject_cast<TGBasePanel*>(parent());
+}
+
+void TGGraphicControl::SetBounds(int left, int top, int width, int height)
+{
+    const QRect newBounds(left, top, width, height);
+    if (newBounds == bounds) return;
+    const QRect oldBounds = bounds;
+    bounds = newBounds;
+    boundsChanged(oldBounds);
+}
+
+void TGGraphicControl::boundsChanged(const QRect& oldBounds)
+{
+    if (TGBasePanel* panel = Panel()) panel->update(oldBounds.united(bounds).adjusted(-3, -3, 3, 3));
+    if (!isLoading()) CheckBounds();
+}
+
+void TGGraphicControl::SetVisible(bool value)
+{
+    if (visible == value) return;
+    visible = value;
+    if (TGBasePanel* panel = Panel()) panel->update(bounds.adjusted(-3, -3, 3, 3));
+}
+
+void TGGraphicControl::SetLocked(bool value)
+{
+    if (locked == value) return;
+    locked = value;
+    if (isLoading()) return;
+    updateLockedTick();
+    NotifyChanged();
+}
+
+void TGGraphicControl::updateLockedTick()
+{
+    if (lockedItem) lockedItem->setChecked(locked);
+}
+
+void TGGraphicControl::SetUnselectable(bool value)
+{
+    if (unselectable == value) return;
+    unselectable = value;
+    if (isLoading()) return;
+    NotifyChanged();
+    if (value)
+        if (TGBasePanel* panel = Panel()) panel->SelectionHandle()->RemoveFromSelection(this);
+}
+
+void TGGraphicControl::SetZoom(float newZoom)
+{
+    if (newZoom == zoom) return;
+    const float ratio = newZoom / zoom;
+    const double r = ratio;
+    SetBounds(sw::rnd(Left() * r), sw::rnd(Top() * r), sw::rnd(Width() * r), sw::rnd(Height() * r));
+    zoom = newZoom;
+    CheckBounds();
+}
+
+void TGGraphicControl::CheckBounds()
+{
+    if (boundsCheckBusy) return;
+    boundsCheckBusy = true;
+    const QRect current = bounds;
+    if (lastBounds.left() == 0 && lastBounds.top() == 0 && lastBounds.width() == 0 && lastBounds.height() == 0)
+        lastBounds = current;
+    if (current != lastBounds) {
+        NotifyChanged();
+        lastBounds = current;
+        PostHandleUpdate();
+    }
+    boundsCheckBusy = false;
+}
+
+void TGGraphicControl::NotifyChanged()
+{
+    TGBasePanel* panel = Panel();
+    if (panel && !panel->Printing()) panel->FireLabelChanged();
+}
+
+void TGGraphicControl::PostHandleUpdate()
+{
+    if (TGBasePanel* panel = Panel()) panel->PostRefreshHandle();
+}
+
+void TGGraphicControl::PrintObject(TBaseReport&, double, double) {}
+
+void TGGraphicControl::Paint(QPainter&) {}
+
+void TGGraphicControl::paintOn(QPainter& panelPainter)
+{
+    panelPainter.save();
+    panelPainter.translate(Left(), Top());
+    Paint(panelPainter);
+    panelPainter.restore();
+    DrawSelectionSquares(panelPainter);
+    CheckBounds();
+}
+
+void TGGraphicControl::DrawSelectionSquares(QPainter& p) const
+{
+    const TGBasePanel* panel = Panel();
+    if (!panel) return;
+    const TGHandle* handle = panel->SelectionHandle();
+    if (!handle->IsSelected(this)) return;
+    const bool single = handle->SelectedCount() == 1;
+    const QColor color = sw::toQColor(single ? handle->Color() : handle->SecondaryColor());
+    // R as left, top, right, bottom; squares are half-open 5 x 5 pixel rectangles.
+    const int l = Left() - 2, t = Top() - 2, r = Left() + Width() + 2, b = Top() + Height() + 2;
+    const auto square = [&](int x, int y) { p.fillRect(QRect(x, y, 5, 5), color); };
+    square(l, t);
+    square(r - 5, t);
+    square(r - 5, b - 5);
+    square(l, b - 5);
+    if (!single) return;
+    const int h = sw::trunc((r - l) * 0.5), v = sw::trunc((b - t) * 0.5);
+    square(l + h - 2, t);
+    square(l + h - 2, b - 5);
+    square(l, t + v - 2);
+    square(r - 5, t + v - 2);
+}
+
+QMenu& TGGraphicControl::menu()
+{
+    if (!objectMenu) objectMenu = std::make_unique<QMenu>();
+    return *objectMenu;
+}
+
+void TGGraphicControl::Loaded()
+{
+    if (objectMenu) return; // built once
+    QMenu& m = menu();
+    m.addAction(QStringLiteral("Bring To Front"), this, &TGGraphicControl::BringToFront);
+    m.addAction(QStringLiteral("Send To Back"), this, &TGGraphicControl::SendToBack);
+    m.addAction(QStringLiteral("Cut"), this, &TGGraphicControl::CutObject);
+    m.addAction(QStringLiteral("Copy"), this, &TGGraphicControl::CopyObject);
+    m.addAction(QStringLiteral("Delete"), this, &TGGraphicControl::DeleteObject);
+    m.addAction(QStringLiteral("Clone"), this, &TGGraphicControl::Clone);
+    m.addSeparator();
+    lockedItem = m.addAction(QStringLiteral("Locked"), this, &TGGraphicControl::ToggleLocked);
+    lockedItem->setCheckable(true);
+    lockedItem->setChecked(locked);
+    m.addAction(QStringLiteral("Unselectable"), this, [this] { SetUnselectable(true); });
+    m.addSeparator();
+    m.addAction(QStringLiteral("Center Vertically"), this, &TGGraphicControl::CenterVertically);
+    m.addAction(QStringLiteral("Center Horizontally"), this, &TGGraphicControl::CenterHorizontally);
+    connect(&m, &QMenu::aboutToShow, this, &TGGraphicControl::UpdatePopupChecks);
+}
+
+void TGGraphicControl::ShowObjectMenu(const QPoint& globalPos)
+{
+    if (!objectMenu) Loaded();
+    updateLockedTick();
+    objectMenu->popup(globalPos);
+}
+
+void TGGraphicControl::BringToFront()
+{
+    NotifyChanged();
+    if (TGBasePanel* panel = Panel()) panel->MoveObjectToFront(this);
+}
+
+void TGGraphicControl::SendToBack()
+{
+    NotifyChanged();
+    if (TGBasePanel* panel = Panel()) {
+        panel->MoveObjectToBack(this);
+        panel->SelectionHandle()->ClearSelection();
+    }
+}
+
+void TGGraphicControl::CutObject()
+{
+    NotifyChanged();
+    if (TGBasePanel* panel = Panel()) panel->ClipboardOperation(ClipboardKind::Cut, this);
+}
+
+void TGGraphicControl::CopyObject()
+{
+    if (TGBasePanel* panel = Panel()) panel->ClipboardOperation(ClipboardKind::Copy, this);
+}
+
+void TGGraphicControl::DeleteObject()
+{
+    NotifyChanged();
+    if (TGBasePanel* panel = Panel()) panel->ClipboardOperation(ClipboardKind::Delete, this);
+}
+
+TGGraphicControl* TGGraphicControl::Clone()
+{
+    TGBasePanel* panel = Panel();
+    if (!panel) return nullptr;
+    TGLabelObjectFiler::CloneObject(*this, *panel);
+    QCoreApplication::processEvents();
+    TGGraphicControl* copy = FindNewestOfKind();
+    if (!copy || copy == this) return nullptr;
+    copy->SetTop(Top() + 25);
+    copy->BringToFront();
+    panel->AfterClone();
+    TGHandle* handle = panel->SelectionHandle();
+    if (handle->IsSelected(this)) {
+        handle->RemoveFromSelection(this);
+        handle->AddToSelection(copy);
+    }
+    panel->AttachObjects();
+    NotifyChanged();
+    return copy;
+}
+
+void TGGraphicControl::CenterVertically()
+{
+    TGBasePanel* panel = Panel();
+    if (!panel) return;
+    SetTop(panel->height() / 2 - Height() / 2);
+    NotifyChanged();
+    QCoreApplication::processEvents();
+    panel->update();
+}
+
+void TGGraphicControl::CenterHorizontally()
+{
+    TGBasePanel* panel = Panel();
+    if (!panel) return;
+    SetLeft(panel->width() / 2 - Width() / 2);
+    NotifyChanged();
+    QCoreApplication::processEvents();
+    panel->update();
+}
+
+TGGraphicControl* TGGraphicControl::FindNewestOfKind() const
+{
+    const TGBasePanel* panel = Panel();
+    if (!panel) return nullptr;
+    const auto& objects = panel->Objects();
+    for (qsizetype i = objects.size() - 1; i >= 0; --i)
+        if (objects[i]->metaObject()->inherits(metaObject())) return objects[i];
+    return nullptr;
+}
+
+QString TGGraphicControl::TrimLeftSpaces(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == QLatin1Char(' ')) ++i;
+    return s.mid(i);
+}
+
+QString TGGraphicControl::TrimRightSpaces(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+    return s.left(n);
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The common base of every object that can stand on a label. A windowless control: a QObject owned
+// by its design panel and kept in the panel's z-ordered object list; the panel paints it and hands
+// it mouse events. The base owns the geometry and its zoom, `Locked` and `Unselectable`, the
+// right-click menu with the object commands, the selection squares, change notification, and the
+// hooks through which printing draws the object and steps counters.
+#include "document/StoredComponent.h"
+#include "document/StoredFont.h"
+
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPainter;
+class TBaseReport;
+class TGBasePanel;
+
+class TGGraphicControl : public StoredComponent {
+    Q_OBJECT
+public:
+    explicit TGGraphicControl(QObject* owner = nullptr);
+    ~TGGraphicControl() override;
+
+    static const PropertyTable& properties();
+    const PropertyTable& storedProperties() const override { return properties(); }
+
+    // Geometry in design-panel pixels at the current zoom, relative to the label's corner.
+    int Left() const { return bounds.left(); }
+    int Top() const { return bounds.top(); }
+    int Width() const { return bounds.width(); }
+    int Height() const { return bounds.height(); }
+    QRect BoundsRect() const { return bounds; }
+    void SetLeft(int value) { SetBounds(value, Top(), Width(), Height()); }
+    void SetTop(int value) { SetBounds(Left(), value, Width(), Height()); }
+    void SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
+    void SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
+    void SetBounds(int left, int top, int width, int height);
+    void offsetBy(int dx, int dy) override { SetBounds(Left() + dx, Top() + dy, Width(), Height()); }
+
+    int32_t Tag() const { return tag; }
+    void SetTag(int32_t value) { tag = value; }
+    int Cursor() const { return cursor; }
+    void SetCursor(int value) { cursor = value; }
+    QString Hint() const { return hint; }
+    void SetHint(const QString& value) { hint = value; }
+    bool Locked() const { return locked; }
+    void SetLocked(bool value);
+    bool Unselectable() const { return unselectable; }
+    void SetUnselectable(bool value);
+    bool Visible() const { return visible; }
+    void SetVisible(bool value);
+
+    float Zoom() const { return zoom; }
+    virtual void SetZoom(float newZoom);
+
+    // The design panel this object stands on, or nothing.
+    TGBasePanel* Panel() const;
+
+    // Called on a double-click while this is the only selected object, instead of the menu.
+    std::function<void(TGGraphicControl*)> OnEdit;
+
+    // Hooks of the kinds.
+    virtual void CheckBounds();
+    virtual void UpdatePopupChecks() {}
+    virtual void SetObjectFont(const StoredFont&) {}
+    virtual void AdvanceCounter() {}
+    virtual void ResetCounter() {}
+    // Draws the object through the report canvas; offsets are the label's corner on the page, in inches.
+    virtual void PrintObject(TBaseReport& Report, double XOffset, double YOffset);
+    // Draws the object with the painter's origin at the object's top-left corner.
+    virtual void Paint(QPainter& painter);
+
+    // The panel's paint pass for this object: the object itself, then its selection squares.
+    void paintOn(QPainter& panelPainter);
+    void DrawSelectionSquares(QPainter& panelPainter) const;
+
+    void NotifyChanged();
+    void PostHandleUpdate();
+
+    // Builds the object menu; each kind appends its own items after calling this.
+    void Loaded() override;
+    QMenu* ObjectMenu() const { return objectMenu.get(); }
+    void ShowObjectMenu(const QPoint& globalPos);
+
+    // Object commands.
+    void BringToFront();
+    void SendToBack();
+    void CutObject();
+    void CopyObject();
+    void DeleteObject();
+    TGGraphicControl* Clone();
+    void ToggleLocked() { SetLocked(!locked); }
+    void CenterVertically();
+    void CenterHorizontally();
+
+    // The last object on the panel of this object's class or one derived from it.
+    TGGraphicControl* FindNewestOfKind() const;
+
+    static QString TrimLeftSpaces(const QString& s);
+    static QString TrimRightSpaces(const QString& s);
+    static QString TrimSpaces(const QString& s) { return TrimLeftSpaces(TrimRightSpaces(s)); }
+
+protected:
+    // A separator, then the kind's own items, go after the base items.
+    QMenu& menu();
+    void updateLockedTick();
+
+private:
+    void boundsChanged(const QRect& oldBounds);
+
+    QRect bounds{0, 0, 0, 0};
+    int32_t tag = 0;
+    int cursor = 0;
+    QString hint;
+    bool locked = false;
+    bool unselectable = false;
+    bool visible = true;
+    float zoom = 1.0f;
+    bool boundsCheckBusy = false;
+    QRect lastBounds; // empty until the first CheckBounds
+    bool lastBoundsSet = false;
+    std::unique_ptr<QMenu> objectMenu;
+    QAction* lockedItem = nullptr;
+};
