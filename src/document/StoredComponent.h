@@ -23,6 +23,10 @@ public:
         Loaded();
     }
 
+    // The component name the stream held (every object read gets a fresh name; a conversion keeps this one).
+    const QString& storedName() const { return streamName; }
+    void setStoredName(const QString& name) { streamName = name; }
+
     // Pasted objects land this many pixels right and down.
     virtual void offsetBy(int dx, int dy) = 0;
     // After every stored property has been read (and by the panel after it creates an object).
@@ -30,4 +34,5 @@ public:
 
 private:
     bool loading = false;
+    QString streamName;
 };

@@ -97,7 +97,8 @@ private:
         auto object = ClassRegistry::instance().create(className);
         if (!object) throw StreamError(QStringLiteral("Class %1 not found").arg(QString::fromLatin1(className)));
         object->beginLoading();
-        object->setObjectName(freshName(QString::fromLatin1(storedName)));
+        object->setStoredName(QString::fromLatin1(storedName));
+        object->setObjectName(freshName(object->storedName()));
         while (!in.endOfList()) readProperty(*object);
         if (!in.endOfList()) throw StreamError::invalidFormat(); // label objects have no children
         if (paste) object->offsetBy(TGLabelObjectFiler::PasteOffset, TGLabelObjectFiler::PasteOffset);

@@ -1,0 +1,123 @@
+#include "app/CommandLine.h"
+#include "document/ClassRegistry.h"
+#include "document/PropertyFactories.h"
+#include "document/TGLabelObjectFiler.h"
+#include "surface/TGBasePanel.h"
+#include "surface/TGGraphicControl.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoteObject : public TGGraphicControl {
+    Q_OBJECT
+public:
+    using TGGraphicControl::TGGraphicControl;
+    static const PropertyTable& properties()
+    {
+        static const PropertyTable table =
+            TGGraphicControl::properties().extended({props::text<NoteObject>("Caption", &NoteObject::Caption,
+                                                                             &NoteObject::SetCaption)});
+        return table;
+    }
+    const PropertyTable& storedProperties() const override { return properties(); }
+    QString Caption() const { return caption; }
+    void SetCaption(const QString& c) { caption = c; }
+
+private:
+    QString caption;
+};
+
+struct Outcome {
+    int code;
+    QString out, err;
+};
+
+Outcome run(const QStringList& args)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const auto code = CommandLine::run(args, o, e);
+    return {code.value_or(-1), out, err};
+}
+
+class CommandLineModes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClassRegistry::instance().registerClass<NoteObject>();
+        TGBasePanel panel;
+        for (const char* caption : {"Hello \"quoted\"", "Second"}) {
+            auto* note = new NoteObject;
+            note->SetCaption(caption);
+            panel.AddObject(note, {10, 20, 100, 30});
+        }
+        LabelLayout layout;
+        layout.LabelWidth = double(2.65f);
+        source = dir.filePath("design.SW");
+        TGLabelObjectFiler::SaveDesign(panel, source, layout);
+    }
+    QTemporaryDir dir;
+    QString source;
+};
+
+QByteArray contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(CommandLineModes, ConvertKeepsAFileThisProgramWroteByteForByte)
+{
+    const QString out = dir.filePath("out.SW");
+    const Outcome r = run({"--convert", source, out});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(contents(out), contents(source));
+}
+
+TEST_F(CommandLineModes, DumpShowsLayoutAndPropertiesInStreamOrder)
+{
+    const Outcome r = run({"--dump", source});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("\"TemplateName\": \"Avery 5160 Address\",\n    \"LabelHeight\": 1,\n"
+                               "    \"LabelWidth\": 2.6500000953674316,"))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("{\"class\": \"NoteObject\", \"name\": \"Special1\", \"properties\": {\"Left\": 10, "
+                               "\"Top\": 20, \"Width\": 100, \"Height\": 30, \"Locked\": false, \"Unselectable\": "
+                               "false, \"Caption\": \"Hello \\\"quoted\\\"\"}}"))
+        << r.out.toStdString();
+    EXPECT_LT(r.out.indexOf("\"ArtName\""), r.out.indexOf("\"objects\""));
+}
+
+TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothing)
+{
+    QByteArray bytes = contents(source);
+    QFile damaged(dir.filePath("damaged.SW"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(bytes.left(bytes.size() - 5));
+    damaged.close();
+    const QString out = dir.filePath("never.SW");
+    struct Case { QStringList args; int code; QString err; };
+    const Case cases[] = {
+        {{"--convert", damaged.fileName(), out}, 1, "Stream read error\n"},
+        {{"--dump", damaged.fileName()}, 1, "Stream read error\n"},
+        {{"--dump", dir.filePath("missing.SW")}, 1, "Cannot open file " + dir.filePath("missing.SW") + "\n"},
+        {{"--dump"}, 2, "Usage: stickwell --dump FILE.SW\n"},
+        {{"--frobnicate"}, 2, "Unknown option --frobnicate\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(run({"--version"}).out, "Stickwell " STICKWELL_VERSION "\n");
+    EXPECT_EQ(run({"design.SW"}).code, -1); // a file to open belongs to the window
+}
+
+#include "CommandLineTest.moc"
