@@ -11,7 +11,8 @@
 
 class StreamReader {
 public:
-    explicit StreamReader(const QByteArray& data) : in(data) {}
+    // Keeps its own (shared, not deep) copy, so a temporary buffer is safe to pass.
+    explicit StreamReader(QByteArray data) : in(std::move(data)) {}
 
     bool atEnd() const { return pos >= in.size(); }
     qsizetype position() const { return pos; }
@@ -42,7 +43,7 @@ private:
     QByteArray readBytes(qsizetype n);
     void skipSetOrList(ValueTag tag);
 
-    const QByteArray& in;
+    const QByteArray in;
     qsizetype pos = 0;
     int depth = 0;
 };
