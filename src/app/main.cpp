@@ -1,8 +1,16 @@
 #include "CommandLine.h"
+#include "ObjectKinds.h"
+#include "StartUp.h"
+#include "TSWMainScreen.h"
+#include "help/HelpWindow.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/SingleInstance.h"
 #include "platform/StickwellApplication.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QMainWindow>
+#include <QFileInfo>
+#include <QTimer>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -23,8 +31,29 @@ int main(int argc, char** argv)
         if (const auto code = CommandLine::run(args, out, err)) return *code;
     }
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Stickwell"));
-    window.show();
+    // One copy per user: a later one hands its file to the running copy, which comes to the front.
+    const QString fileArgument = args.isEmpty() ? QString() : QFileInfo(args.first()).absoluteFilePath();
+    sw::SingleInstance instance(sw::SingleInstance::keyFor(sw::programDirectory()));
+    if (!instance.becomePrimary()) return instance.sendToPrimary(fileArgument) ? 0 : 1;
+
+    StartUp::renameOldPreferences(sw::programDirectory());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    StartUp::registerWineFonts();
+    registerAllObjectKinds();
+    HelpWindow::install();
+
+    TSWMainScreen window;
+    window.SetStartupFile(fileArgument);
+    QObject::connect(&instance, &sw::SingleInstance::activationRequested, &window,
+                     &TSWMainScreen::ActivateFromOtherInstance);
+    QApplication::restoreOverrideCursor();
+    window.FormActivate();
+
+    // STICKWELL_TIMING=1 prints when the window has painted (milliseconds since the epoch), so a
+    // script can measure start-up from the moment it launched the program.
+    if (qEnvironmentVariableIntValue("STICKWELL_TIMING"))
+        QTimer::singleShot(0, &window, [] {
+            fprintf(stderr, "stickwell: window painted at %lld\n", QDateTime::currentMSecsSinceEpoch());
+        });
     return app.exec();
 }

@@ -19,7 +19,8 @@ struct StoredFont {
     // -Height x 72 / pixels per inch, to the nearest integer.
     int pointSize() const;
     void setPointSize(int points);
-    // The face at the given zoom, sized in pixels so painters on any device agree with the screen.
-    QFont toQFont(double zoom = 1.0) const;
+    // The face at the given zoom, sized in screen pixels so painters on any device agree with the
+    // screen. Away from zoom 1 the point size is scaled and truncated, as the label objects draw.
+    QFont toQFont(float zoom = 1.0f) const;
     bool operator==(const StoredFont&) const = default;
 };

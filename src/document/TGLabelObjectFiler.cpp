@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "ComponentHost.h"
+#include "LayoutRecord.h"
 #include "StoredComponent.h"
 #include "StreamError.h"
 #include "StreamReader.h"
@@ -32,40 +33,18 @@ void writeObjectList(StreamWriter& out, const QList<StoredComponent*>& objects)
     out.writeListEnd();
 }
 
-void writeHeader(StreamWriter& out, LabelLayout layout)
+void writeHeader(StreamWriter& out, const LabelLayout& layout)
 {
-    layout.cutTexts();
     out.writeListBegin();
-    out.writeText(layout.TemplateName);
-    out.writeFloat(layout.LabelHeight);
-    out.writeFloat(layout.LabelWidth);
-    out.writeInteger(layout.LabelsAcross);
-    out.writeInteger(layout.LabelsDown);
-    for (const double v : {layout.TopMargin, layout.LeftMargin, layout.HorizontalPitch, layout.VerticalPitch,
-                           layout.PageWidth, layout.PageHeight, layout.RightHalfOffset, layout.LowerHalfOffset})
-        out.writeFloat(v);
-    for (const QString* s : {&layout.PrinterType, &layout.PaperCode, &layout.ShapeCode, &layout.Category,
-                             &layout.ArtName})
-        out.writeText(*s);
+    LayoutRecord::write(out, layout);
     out.writeListEnd();
 }
 
 LabelLayout readHeader(StreamReader& in)
 {
-    LabelLayout layout;
     in.expectListBegin();
-    layout.TemplateName = in.readText();
-    layout.LabelHeight = in.readFloat();
-    layout.LabelWidth = in.readFloat();
-    layout.LabelsAcross = in.readInteger();
-    layout.LabelsDown = in.readInteger();
-    for (double* v : {&layout.TopMargin, &layout.LeftMargin, &layout.HorizontalPitch, &layout.VerticalPitch,
-                      &layout.PageWidth, &layout.PageHeight, &layout.RightHalfOffset, &layout.LowerHalfOffset})
-        *v = in.readFloat();
-    for (QString* s : {&layout.PrinterType, &layout.PaperCode, &layout.ShapeCode, &layout.Category, &layout.ArtName})
-        *s = in.readText();
+    LabelLayout layout = LayoutRecord::read(in);
     in.expectListEnd();
-    layout.cutTexts();
     return layout;
 }
 

@@ -5,6 +5,7 @@
 #include "document/PropertyFactories.h"
 #include "document/TGLabelObjectFiler.h"
 #include "platform/Arithmetic.h"
+#include "platform/MenuPopup.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -58,6 +59,11 @@ void TGGraphicControl::SetVisible(bool value)
 {
     if (visible == value) return;
     visible = value;
+    Invalidate();
+}
+
+void TGGraphicControl::Invalidate() const
+{
     if (TGBasePanel* panel = Panel()) panel->update(bounds.adjusted(-3, -3, 3, 3));
 }
 
@@ -129,6 +135,8 @@ void TGGraphicControl::paintOn(QPainter& panelPainter)
 {
     panelPainter.save();
     panelPainter.translate(Left(), Top());
+    // A windowless control draws inside its own box only.
+    panelPainter.setClipRect(QRect(0, 0, Width(), Height()), Qt::IntersectClip);
     Paint(panelPainter);
     panelPainter.restore();
     DrawSelectionSquares(panelPainter);
@@ -170,9 +178,13 @@ void TGGraphicControl::Loaded()
     QMenu& m = menu();
     m.addAction(QStringLiteral("Bring To Front"), this, &TGGraphicControl::BringToFront);
     m.addAction(QStringLiteral("Send To Back"), this, &TGGraphicControl::SendToBack);
-    m.addAction(QStringLiteral("Cut"), this, &TGGraphicControl::CutObject);
+    // Cut and Delete free this object and this menu with it, so they run once the menu is done
+    // with the click that chose them.
+    connect(m.addAction(QStringLiteral("Cut")), &QAction::triggered, this, &TGGraphicControl::CutObject,
+            Qt::QueuedConnection);
     m.addAction(QStringLiteral("Copy"), this, &TGGraphicControl::CopyObject);
-    m.addAction(QStringLiteral("Delete"), this, &TGGraphicControl::DeleteObject);
+    connect(m.addAction(QStringLiteral("Delete")), &QAction::triggered, this, &TGGraphicControl::DeleteObject,
+            Qt::QueuedConnection);
     m.addAction(QStringLiteral("Clone"), this, &TGGraphicControl::Clone);
     m.addSeparator();
     lockedItem = m.addAction(QStringLiteral("Locked"), this, &TGGraphicControl::ToggleLocked);
@@ -189,7 +201,7 @@ void TGGraphicControl::ShowObjectMenu(const QPoint& globalPos)
 {
     if (!objectMenu) Loaded();
     updateLockedTick();
-    objectMenu->popup(globalPos);
+    sw::popupMenu(*objectMenu, globalPos);
 }
 
 void TGGraphicControl::BringToFront()

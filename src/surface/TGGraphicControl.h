@@ -55,6 +55,11 @@ public:
 
     float Zoom() const { return zoom; }
     virtual void SetZoom(float newZoom);
+    // Takes the zoom the geometry already is at, without rescaling: objects placed, pasted, cloned
+    // or read on a zoomed panel.
+    void AdoptZoom(float value) { zoom = value; }
+    // Asks the panel to repaint the object (and its selection squares).
+    void Invalidate() const;
 
     // The design panel this object stands on, or nothing.
     TGBasePanel* Panel() const;
@@ -104,6 +109,8 @@ public:
     static QString TrimSpaces(const QString& s) { return TrimLeftSpaces(TrimRightSpaces(s)); }
 
 protected:
+    // The size a kind starts with, before it is placed or read: not a change of bounds.
+    void setInitialSize(int width, int height) { bounds.setSize(QSize(width, height)); }
     // A separator, then the kind's own items, go after the base items.
     QMenu& menu();
     void updateLockedTick();

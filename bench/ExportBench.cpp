@@ -1,0 +1,102 @@
+// Printing sheets to PDF through the command line's path (read the label file, impose, print):
+// a 30-up Letter sheet (3 x 10) whose label holds a text, a counter and a filled rectangle, for
+// 10, 100 and 1000 sheets. Reports the PDF's size and the process's peak memory so far (the runs
+// go from small to large, so a peak that grows with the sheets shows here). export_pdf.sh runs
+// each size in a process of its own.
+//
+//   bench_export                       the benchmarks
+//   bench_export --write-design F.SW   writes the design only (for export_pdf.sh)
+#include "app/CommandLine.h"
+#include "app/ObjectKinds.h"
+#include "document/ClassRegistry.h"
+#include "document/TGLabelObjectFiler.h"
+#include "objects/TGCounterLabel.h"
+#include "objects/TGLabelShapes.h"
+#include "objects/TGPLabel.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/StickwellApplication.h"
+#include "surface/TGBasePanel.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+void writeDesign(const QString& fileName)
+{
+    registerAllObjectKinds();
+    TGBasePanel panel;
+    const LabelLayout layout; // 30-up Letter address labels: 3 across, 10 down
+    auto* box = new TGLabelShapes;
+    box->SetBrush({sw::clSilver, bsSolid});
+    panel.AddObject(box, {4, 4, 60, 88});
+    auto* text = new TGPLabel;
+    text->Loaded();
+    text->SetCaption(QStringLiteral("Stickwell Labels"));
+    StoredFont font = text->Font();
+    font.Name = QStringLiteral("Arial");
+    font.setPointSize(12);
+    text->SetFont(font);
+    panel.AddObject(text, {70, 8, 170, 30});
+    auto* counter = new TGCounterLabel;
+    counter->Loaded();
+    counter->SetTextBefore(QStringLiteral("No. "));
+    counter->SetStartingnumber(1);
+    counter->SetLeadingZeros(5);
+    counter->SetFont(font);
+    panel.AddObject(counter, {70, 50, 170, 30});
+    TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void ExportPdf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("sheet.SW"));
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    writeDesign(design);
+    const QStringList args{QStringLiteral("--export-pdf"), design, pdf, QStringLiteral("--pages"),
+                           QString::number(state.range(0))};
+    for (auto _ : state) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        if (CommandLine::run(args, o, e) != 0) state.SkipWithError(err.toUtf8().constData());
+    }
+    state.counters["pdf_KiB"] = double(QFileInfo(pdf).size()) / 1024.0;
+    state.counters["peak_MiB"] = double(peakKilobytes()) / 1024.0;
+    state.counters["sheets/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(ExportPdf)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The nudges of a user's SW.INI must not move the benchmark's labels.
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("STICKWELL_HOME")) qputenv("STICKWELL_HOME", home.path().toUtf8());
+    sw::StickwellApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--write-design") {
+        writeDesign(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

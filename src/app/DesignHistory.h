@@ -1,0 +1,54 @@
+#pragma once
+// Undo and redo for the open design, and its automatic recovery copy. Every change the main
+// window records (SetChangesMade) schedules a snapshot of the design for when the current event
+// is over and no dialog is open, so one drag, one command or one dialog is one step. Opening or
+// starting a design begins a fresh history. While the design has unsaved changes, a copy is kept
+// in the program directory (RecoveryFile) and offered back if the program did not end normally.
+#include "UndoHistory.h"
+
+#include <QObject>
+#include <QTimer>
+
+class TSWMainScreen;
+
+class DesignHistory : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int RecoveryDelayMs = 2000;
+    static constexpr int DialogRetryMs = 100;
+
+    explicit DesignHistory(TSWMainScreen& window);
+
+    // A fresh history whose only step is the design as it stands; clean when it matches its file.
+    void Reset(bool clean);
+    // From SetChangesMade: a change schedules a snapshot; no changes means the design was saved.
+    void ChangesMadeChanged(bool changed);
+    // Takes a scheduled snapshot now.
+    void Flush();
+    void Undo();
+    void Redo();
+    const UndoHistory& Steps() const { return steps; }
+    bool SnapshotPending() const { return capturePending; }
+
+    // At start-up: a recovery copy left by a run that did not end is offered back.
+    void OfferRecovery();
+    // The window closes normally: whatever was not saved was not wanted.
+    void Discard();
+    // Writes the recovery copy now (normally a little after the last change).
+    void WriteRecovery();
+
+private:
+    void scheduleCapture();
+    void capture();
+    void restore(const DesignSnapshot& state);
+    void updateActions();
+    void removeRecovery();
+
+    TSWMainScreen& w;
+    UndoHistory steps;
+    bool capturePending = false;
+    bool restoring = false;
+    bool recoveryOffered = false;
+    QTimer recoveryTimer;
+    QTimer retryTimer;
+};

@@ -1,0 +1,256 @@
+#include "FileCommands.h"
+
+#include "DesignHistory.h"
+#include "LayoutCommands.h"
+#include "TMRUFileList.h"
+#include "TSWMainScreen.h"
+#include "document/TGLabelObjectFiler.h"
+#include "platform/FileChooser.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramDirectory.h"
+#include "surface/TGHandle.h"
+#include "surface/TGStickwellPanel32.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QToolButton>
+
+namespace {
+const QString openFilter = QStringLiteral("Stickwell File (*.sw *.SW)");
+const QString saveFilter = QStringLiteral("SW File (*.SW *.sw)");
+
+QString notSwFile()
+{
+    return QStringLiteral("Must be a SW (Stickwell) file");
+}
+
+QString noLongerExists(const QString& fileName)
+{
+    return fileName + QStringLiteral(" no longer exists");
+}
+
+// The list is saved after every open and save; a refused write is reported, the command goes on.
+void saveRecentFiles(TMRUFileList& list)
+{
+    try {
+        list.Save();
+    } catch (const std::exception& e) {
+        sw::messages().error(QString::fromUtf8(e.what()));
+    }
+}
+} // namespace
+
+bool FileCommands::HasLabelFileExtension(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && name.mid(dot).toUpper() == QLatin1String(".SW");
+}
+
+QString FileCommands::ProposedFileName(const QString& directory)
+{
+    const QString dir = directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
+    for (int n = 10001; n <= 99999; ++n) {
+        const QString name = QStringLiteral("SW%1.SW").arg(QString::number(n).right(4));
+        if (!QFileInfo::exists(dir + name)) return name;
+    }
+    return {};
+}
+
+void FileCommands::OpenClick()
+{
+    if (!w.CheckSaveNeeded()) return;
+    sw::FileRequest request;
+    request.kind = sw::FileRequest::Open;
+    request.title = QStringLiteral("Open Label File");
+    request.directory = sw::programDirectory();
+    request.filter = openFilter;
+    const auto chosen = sw::chooseFile(request);
+    if (!chosen) return;
+    if (!HasLabelFileExtension(*chosen)) {
+        sw::messages().information(notSwFile());
+        return;
+    }
+    OpenLabelFile(*chosen);
+}
+
+bool FileCommands::OpenLabelFile(const QString& fileName)
+{
+    if (!QFileInfo::exists(fileName)) {
+        sw::messages().information(noLongerExists(fileName));
+        return false;
+    }
+    TGStickwellPanel32* panel = w.LabelPanel();
+    const bool wasBusy = w.Busy();
+    w.SetBusy(true);
+    const float shownZoom = panel->Zoom();
+    panel->SelectionHandle()->ClearSelection();
+    panel->ClearObjects();
+    if (shownZoom != 1.0f) panel->SetZoom(1.0f);
+
+    LabelLayout record = w.Layout().record();
+    bool ok = true;
+    try {
+        TGLabelObjectFiler::LoadDesign(*panel, record, fileName);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (ok) {
+        w.Layout().take(record);
+        const WorkingLayout& l = w.Layout();
+        w.SetLabelSizeFromInches(l.ShapeCode, l.LabelHeight, l.LabelWidth);
+        panel->AttachObjects();
+        w.SetFileName(fileName);
+        w.RecentFiles().AddItem(fileName);
+        saveRecentFiles(w.RecentFiles());
+    } else {
+        panel->ClearObjects();
+        w.LoadDefaultTemplateValues();
+        w.SetFileName(QString());
+        const WorkingLayout& l = w.Layout();
+        w.SetLabelSizeFromInches(l.ShapeCode, l.LabelHeight, l.LabelWidth);
+    }
+    w.SetChangesMade(false);
+    w.SetBusy(wasBusy);
+    if (shownZoom != 1.0f) panel->SetZoom(shownZoom);
+    showOpenedDesign();
+    if (!ok)
+        sw::messages().information(QStringLiteral("Unable to open ") + fileName +
+                                   QStringLiteral(". Possibly corrupted, posibly not a Stickwell file"));
+    return ok;
+}
+
+void FileCommands::showOpenedDesign()
+{
+    w.SetChangesMade(false);
+    w.SetButtons();
+    w.LabelPanel()->update();
+    LayoutCommands& layouts = w.Layouts();
+    layouts.SetTemplateCaption();
+    layouts.SetArtButton();
+    w.Ui().ShowArt->setChecked(w.Ui().ShowArt->isEnabled());
+    layouts.DoDrawArt();
+    w.History().Reset(true);
+}
+
+void FileCommands::OpenFromCommandLine(const QString& fileName)
+{
+    const QString full = QFileInfo(fileName).absoluteFilePath();
+    if (!HasLabelFileExtension(full)) {
+        sw::messages().information(notSwFile());
+        return;
+    }
+    if (w.Activated() && !w.CheckSaveNeeded()) return;
+    OpenLabelFile(full);
+}
+
+void FileCommands::SaveLabelFile(const QString& fileName)
+{
+    TGStickwellPanel32* panel = w.LabelPanel();
+    const float shownZoom = panel->Zoom();
+    if (shownZoom != 1.0f) panel->SetZoom(1.0f);
+    panel->RemoveObjectsOutside();
+    try {
+        TGLabelObjectFiler::SaveDesign(*panel, fileName, w.Layout().record());
+    } catch (...) {
+        if (shownZoom != 1.0f) panel->SetZoom(shownZoom);
+        throw;
+    }
+    if (shownZoom != 1.0f) panel->SetZoom(shownZoom);
+    QCoreApplication::processEvents();
+}
+
+void FileCommands::SaveClick()
+{
+    w.LabelPanel()->RemoveObjectsOutside();
+    if (w.FileName().isEmpty()) {
+        sw::messages().beep();
+        return;
+    }
+    SaveLabelFile(w.FileName());
+    w.SetChangesMade(false);
+}
+
+bool FileCommands::SaveAsClick()
+{
+    w.LabelPanel()->RemoveObjectsOutside();
+    sw::FileRequest request;
+    request.kind = sw::FileRequest::Save;
+    request.title = QStringLiteral("Save As");
+    request.directory = sw::programDirectory();
+    request.filter = saveFilter;
+    request.defaultSuffix = QStringLiteral("SW");
+    request.confirmOverwrite = true;
+    request.proposedName =
+        w.FileName().isEmpty() ? ProposedFileName(request.directory) : QFileInfo(w.FileName()).fileName();
+    bool saved = false;
+    if (const auto chosen = sw::chooseFile(request)) {
+        QString name = *chosen;
+        if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".SW");
+        // The design takes the new name only once it is written there.
+        SaveLabelFile(name);
+        w.SetFileName(name);
+        w.SetChangesMade(false);
+        w.RecentFiles().AddItem(name);
+        saveRecentFiles(w.RecentFiles());
+        saved = true;
+    }
+    w.SetButtons();
+    return saved;
+}
+
+void FileCommands::SaveButtonClick()
+{
+    if (w.FileName().isEmpty())
+        SaveAsClick();
+    else
+        SaveClick();
+}
+
+void FileCommands::CancelButtonClick()
+{
+    if (!sw::messages().question(QStringLiteral("Cancel all changes?"), QStringLiteral("CANCEL"))) return;
+    const bool wasBusy = w.Busy();
+    w.SetBusy(true);
+    w.LabelPanel()->ClearObjects();
+    w.SetBusy(wasBusy);
+    if (!w.FileName().isEmpty()) {
+        OpenLabelFile(w.FileName());
+    } else {
+        w.History().Reset(true);
+    }
+    w.SetChangesMade(false);
+    w.LabelPanel()->update();
+}
+
+void FileCommands::DeleteClick()
+{
+    sw::FileRequest request;
+    request.kind = sw::FileRequest::Open;
+    request.title = QStringLiteral("Delete Label File");
+    request.directory = sw::programDirectory();
+    request.filter = openFilter;
+    const auto chosen = sw::chooseFile(request);
+    if (!chosen) return;
+    if (!HasLabelFileExtension(*chosen)) {
+        sw::messages().information(notSwFile());
+        return;
+    }
+    if (!sw::messages().question(QStringLiteral("Delete ") + *chosen + QStringLiteral("?"), QStringLiteral("CONFIRM")))
+        return;
+    if (!QFile::remove(*chosen)) sw::messages().information(QStringLiteral("Unable to delete ") + *chosen);
+}
+
+void FileCommands::RecentFileClick(const QString& fileName)
+{
+    if (!w.CheckSaveNeeded()) {
+        // Nothing was opened, so the entry goes back where the user can find it.
+        w.RecentFiles().AddItem(fileName);
+        return;
+    }
+    if (QFileInfo::exists(fileName))
+        OpenLabelFile(fileName);
+    else
+        sw::messages().information(noLongerExists(fileName));
+}

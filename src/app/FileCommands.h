@@ -1,0 +1,39 @@
+#pragma once
+// The file commands of the main window: open (from the dialog, the recent-files menu, the command
+// line or another copy of the program), save, save as, the bottom bar's Save and Cancel, and
+// delete. Reading and writing go through the label filer around the panel's zoom.
+#include <QString>
+
+class TSWMainScreen;
+
+class FileCommands {
+public:
+    explicit FileCommands(TSWMainScreen& window) : w(window) {}
+
+    void OpenClick();
+    // Reads the file into the panel. On a damaged file the design is reset to a new one with the
+    // default layout and the user told; the recent-files list is then left alone. False when the
+    // file could not be read.
+    bool OpenLabelFile(const QString& fileName);
+    // A file named on the command line or handed over by a later copy of the program.
+    void OpenFromCommandLine(const QString& fileName);
+    // Writes the design at zoom 1; throws StreamError when the file cannot be written.
+    void SaveLabelFile(const QString& fileName);
+    void SaveClick();
+    // True when the design was written under the chosen name.
+    bool SaveAsClick();
+    void SaveButtonClick();
+    void CancelButtonClick();
+    void DeleteClick();
+    // The recent-files list has already taken the entry out.
+    void RecentFileClick(const QString& fileName);
+
+    // The first of SW0001.SW, SW0002.SW ... SW9999.SW not in the directory; empty when all exist.
+    static QString ProposedFileName(const QString& directory);
+    static bool HasLabelFileExtension(const QString& fileName);
+
+private:
+    void showOpenedDesign();
+
+    TSWMainScreen& w;
+};

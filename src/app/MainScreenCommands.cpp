@@ -1,0 +1,163 @@
+#include "MainScreenCommands.h"
+
+#include "Guarded.h"
+#include "ProgramInfo.h"
+#include "TAboutBox.h"
+#include "TPrintFineTune.h"
+#include "TSWMainScreen.h"
+#include "platform/Help.h"
+#include "platform/Hints.h"
+#include "platform/MessageService.h"
+#include "platform/PrinterNudges.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+#include <QWhatsThis>
+
+namespace {
+MainScreenCommands::PrintCommand& printCommand()
+{
+    static MainScreenCommands::PrintCommand command;
+    return command;
+}
+
+MainScreenCommands::PrintCommand& setupCommand()
+{
+    static MainScreenCommands::PrintCommand command;
+    return command;
+}
+
+constexpr int FaqTopic = 911;
+constexpr int SupportTopic = 1015;
+} // namespace
+
+MainScreenCommands::PrintCommand MainScreenCommands::setPrintCommand(PrintCommand command)
+{
+    PrintCommand previous = std::move(printCommand());
+    printCommand() = std::move(command);
+    return previous;
+}
+
+MainScreenCommands::PrintCommand MainScreenCommands::setPrinterSetupCommand(PrintCommand command)
+{
+    PrintCommand previous = std::move(setupCommand());
+    setupCommand() = std::move(command);
+    return previous;
+}
+
+QString MainScreenCommands::NoPrinterMessage()
+{
+    return QStringLiteral("No printers and/or no default printer found.\rPrint related action cannot continue.");
+}
+
+void MainScreenCommands::connectTo(const MainScreenUi& ui)
+{
+    const auto run = [this](void (MainScreenCommands::*command)()) {
+        return [this, command] { guarded([this, command] { (this->*command)(); }); };
+    };
+    QObject::connect(ui.PrintOrPreview, &QAction::triggered, &w, run(&MainScreenCommands::PrintPreviewClick));
+    QObject::connect(ui.PrintButton, &QPushButton::clicked, &w, run(&MainScreenCommands::PrintPreviewClick));
+    QObject::connect(ui.FineTuning, &QAction::triggered, &w, run(&MainScreenCommands::FineTuningClick));
+    QObject::connect(ui.PrinterSetup, &QAction::triggered, &w, run(&MainScreenCommands::PrinterSetupClick));
+    QObject::connect(ui.HelpButton, &QPushButton::clicked, &w, run(&MainScreenCommands::HelpClick));
+    QObject::connect(ui.Contents, &QAction::triggered, &w, run(&MainScreenCommands::ContentsClick));
+    QObject::connect(ui.Faq, &QAction::triggered, &w, run(&MainScreenCommands::FaqClick));
+    QObject::connect(ui.Support, &QAction::triggered, &w, run(&MainScreenCommands::SupportClick));
+    QObject::connect(ui.Website, &QAction::triggered, &w, run(&MainScreenCommands::WebsiteClick));
+    QObject::connect(ui.About, &QAction::triggered, &w, run(&MainScreenCommands::AboutClick));
+    QObject::connect(ui.ShowHints, &QAction::triggered, &w, run(&MainScreenCommands::ShowHintsClick));
+    QObject::connect(ui.QuickTipsButton, &QPushButton::clicked, &w, run(&MainScreenCommands::QuickTipsClick));
+    QObject::connect(ui.Configuration, &QAction::triggered, &w, run(&MainScreenCommands::ConfigurationClick));
+    QObject::connect(ui.MouseHelpButton, &QToolButton::clicked, &w, run(&MainScreenCommands::MouseHelpClick));
+}
+
+bool MainScreenCommands::printerReady()
+{
+    if (w.PrinterAvailable()) return true;
+    sw::messages().information(NoPrinterMessage());
+    return false;
+}
+
+void MainScreenCommands::PrintPreviewClick()
+{
+    if (!printerReady()) return;
+    if (printCommand())
+        printCommand()(w);
+    else
+        sw::messages().information(QStringLiteral("Printing is not available in this version."));
+}
+
+void MainScreenCommands::FineTuningClick()
+{
+    if (!printerReady()) return;
+    TPrintFineTune dialog(sw::printerNudges(), &w);
+    if (w.RunDialog(dialog) != QDialog::Accepted) return;
+    sw::printerNudges() = dialog.Values();
+    w.SavePreferences();
+}
+
+void MainScreenCommands::PrinterSetupClick()
+{
+    if (!printerReady()) return;
+    if (setupCommand())
+        setupCommand()(w);
+    else
+        sw::messages().information(QStringLiteral("Printer set-up is not available in this version."));
+}
+
+void MainScreenCommands::HelpClick()
+{
+    sw::showHelpTopic(TSWMainScreen::HelpTopic);
+}
+
+void MainScreenCommands::ContentsClick()
+{
+    sw::showHelpContents();
+}
+
+void MainScreenCommands::FaqClick()
+{
+    sw::showHelpTopic(FaqTopic);
+}
+
+void MainScreenCommands::SupportClick()
+{
+    sw::showHelpTopic(SupportTopic);
+}
+
+void MainScreenCommands::WebsiteClick()
+{
+    QDesktopServices::openUrl(QUrl(ProgramInfo::websiteAddress()));
+}
+
+void MainScreenCommands::AboutClick()
+{
+    TAboutBox box(&w);
+    w.RunDialog(box);
+}
+
+void MainScreenCommands::ShowHintsClick()
+{
+    // The action has flipped its own check mark.
+    w.SavePreferences();
+    sw::setHintsShown(w.Ui().ShowHints->isChecked());
+}
+
+void MainScreenCommands::QuickTipsClick()
+{
+    // The questions people ask first, until the tips assistant has its own window.
+    sw::showHelpTopic(FaqTopic);
+}
+
+void MainScreenCommands::ConfigurationClick()
+{
+    sw::messages().information(QStringLiteral("The configuration report is not available in this version."));
+}
+
+void MainScreenCommands::MouseHelpClick()
+{
+    QWhatsThis::enterWhatsThisMode();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The user's settings kept in SW.INI in the program directory: the units of the user-defined
+// layout dialog, the default font for new objects, whether hints are shown, and the four printer
+// nudges (which live program-wide, see platform/PrinterNudges.h). Missing keys and unreadable
+// numbers give the defaults below.
+#include <QString>
+
+namespace sw {
+class IniFile;
+}
+
+// The default font as SW.INI keeps it; strike-out is neither stored nor changed.
+struct DefaultFontSettings {
+    QString Name = QStringLiteral("Arial");
+    int Size = 10; // points
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+
+    bool operator==(const DefaultFontSettings&) const = default;
+};
+
+struct Preferences {
+    bool UseMM = false;
+    DefaultFontSettings DefaultFont;
+    bool ShowHints = true;
+
+    // Program directory + "SW.INI".
+    static QString iniFileName();
+
+    // Reads every setting; the nudges go to the program-wide values.
+    void load(const sw::IniFile& ini);
+    // Writes every setting, the program-wide nudges included (into memory: the caller saves the file).
+    void save(sw::IniFile& ini) const;
+};

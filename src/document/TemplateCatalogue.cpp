@@ -1,0 +1,183 @@
+#include "TemplateCatalogue.h"
+
+#include "LayoutRecord.h"
+#include "StreamError.h"
+#include "StreamReader.h"
+#include "StreamWriter.h"
+#include "platform/ProgramDirectory.h"
+
+#include <QFile>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+void appendJsonString(QByteArray& out, const QString& text)
+{
+    out.append('"');
+    for (const char c : text.toUtf8()) {
+        switch (c) {
+        case '"':
+            out.append("\\\"");
+            break;
+        case '\\':
+            out.append("\\\\");
+            break;
+        case '\n':
+            out.append("\\n");
+            break;
+        case '\r':
+            out.append("\\r");
+            break;
+        case '\t':
+            out.append("\\t");
+            break;
+        default:
+            if (uchar(c) < 0x20)
+                out.append("\\u00").append(QByteArray::number(uchar(c), 16).rightJustified(2, '0'));
+            else
+                out.append(c);
+        }
+    }
+    out.append('"');
+}
+
+void appendJsonNumber(QByteArray& out, double value)
+{
+    if (std::isfinite(value))
+        out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
+    else
+        out.append("null");
+}
+
+} // namespace
+
+QString TemplateCatalogue::programDirectoryPath()
+{
+    return sw::programDirectory() + fileName();
+}
+
+QString TemplateCatalogue::activePath()
+{
+    const QString own = programDirectoryPath();
+    if (QFile::exists(own) || !QFile::exists(builtInPath())) return own;
+    return builtInPath();
+}
+
+bool TemplateCatalogue::load(const QString& path)
+{
+    source = path;
+    QFile file(path);
+    if (!file.exists()) {
+        table.clear();
+        error.clear();
+        return true;
+    }
+    errorRecord = errorOffset = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        table.clear();
+        error = QStringLiteral("Cannot open file %1").arg(path);
+        return false;
+    }
+    if (file.size() > MaxFileSize) {
+        table.clear();
+        error = QStringLiteral("Catalogue file is too large");
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        table.clear();
+        error = StreamError::readError().message();
+        return false;
+    }
+    return decode(bytes);
+}
+
+bool TemplateCatalogue::decode(const QByteArray& bytes)
+{
+    table.clear();
+    error.clear();
+    errorRecord = errorOffset = 0;
+    StreamReader in(bytes);
+    QList<LabelLayout> read;
+    try {
+        in.expectListBegin();
+        while (!in.endOfList()) {
+            errorRecord = read.size() + 1;
+            read.append(LayoutRecord::read(in));
+        }
+    } catch (const StreamError& e) {
+        error = e.message();
+        errorOffset = in.position();
+        return false;
+    }
+    errorRecord = 0;
+    table = std::move(read);
+    return true;
+}
+
+QByteArray TemplateCatalogue::encode(const QList<LabelLayout>& records)
+{
+    StreamWriter out;
+    out.writeListBegin();
+    for (const LabelLayout& record : records)
+        LayoutRecord::write(out, record);
+    out.writeListEnd();
+    return out.bytes();
+}
+
+QString TemplateCatalogue::errorLocation() const
+{
+    if (error.isEmpty()) return {};
+    if (errorRecord == 0) return QStringLiteral("byte %1").arg(errorOffset);
+    return QStringLiteral("record %1 at byte %2").arg(errorRecord).arg(errorOffset);
+}
+
+QByteArray TemplateCatalogue::toJson(const LabelLayout& r)
+{
+    QByteArray out;
+    out.reserve(400);
+    const auto key = [&out](const char* name) {
+        out.append(out.isEmpty() ? "{\"" : ",\"").append(name).append("\":");
+    };
+    const auto text = [&](const char* name, const QString& value) {
+        key(name);
+        appendJsonString(out, value);
+    };
+    const auto number = [&](const char* name, double value) {
+        key(name);
+        appendJsonNumber(out, value);
+    };
+    const auto integer = [&](const char* name, int32_t value) {
+        key(name);
+        out.append(QByteArray::number(value));
+    };
+    text("TemplateName", r.TemplateName);
+    number("LabelHeight", r.LabelHeight);
+    number("LabelWidth", r.LabelWidth);
+    integer("LabelsAcross", r.LabelsAcross);
+    integer("LabelsDown", r.LabelsDown);
+    number("TopMargin", r.TopMargin);
+    number("LeftMargin", r.LeftMargin);
+    number("HorizontalPitch", r.HorizontalPitch);
+    number("VerticalPitch", r.VerticalPitch);
+    number("PageWidth", r.PageWidth);
+    number("PageHeight", r.PageHeight);
+    number("RightHalfOffset", r.RightHalfOffset);
+    number("LowerHalfOffset", r.LowerHalfOffset);
+    text("PrinterType", r.PrinterType);
+    text("PaperCode", r.PaperCode);
+    text("ShapeCode", r.ShapeCode);
+    text("Category", r.Category);
+    text("ArtName", r.ArtName);
+    out.append('}');
+    return out;
+}
+
+QByteArray TemplateCatalogue::toJsonLines() const
+{
+    QByteArray out;
+    for (const LabelLayout& record : table)
+        out.append(toJson(record)).append('\n');
+    return out;
+}

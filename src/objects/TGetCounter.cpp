@@ -1,0 +1,76 @@
+#include "TGetCounter.h"
+
+#include "platform/Help.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWhatsThis>
+#include <limits>
+
+namespace {
+template <class W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+} // namespace
+
+TGetCounter::TGetCounter(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Counter"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    auto* grid = new QGridLayout(this);
+
+    TextBefore = named(new QLineEdit(this), "TextBefore");
+    TextBefore->setFixedWidth(264);
+    TextBefore->setWhatsThis(QStringLiteral("Text printed in front of the number, such as \"No. \"."));
+    StartingNumber = named(new QSpinBox(this), "StartingNumber");
+    StartingNumber->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    StartingNumber->setValue(1);
+    StartingNumber->setWhatsThis(QStringLiteral("The number on the first printed label."));
+    RepeatFor = named(new QSpinBox(this), "RepeatFor");
+    RepeatFor->setRange(1, 999);
+    RepeatFor->setWhatsThis(QStringLiteral("How many labels in a row show the same number before it steps up."));
+    TextAfter = named(new QLineEdit(this), "TextAfter");
+    TextAfter->setFixedWidth(260);
+    TextAfter->setWhatsThis(QStringLiteral("Text printed after the number."));
+    LeadingZeros = named(new QSpinBox(this), "LeadingZeros");
+    LeadingZeros->setRange(0, 9);
+    LeadingZeros->setWhatsThis(QStringLiteral("Pad the number with zeros to at least this many digits (0: no padding)."));
+
+    grid->addWidget(new QLabel(QStringLiteral("Text  before"), this), 0, 0);
+    grid->addWidget(TextBefore, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Starting Number"), this), 1, 0);
+    grid->addWidget(StartingNumber, 1, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("Repeat number for #of  labels?"), this), 2, 0);
+    grid->addWidget(RepeatFor, 2, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("Text after"), this), 3, 0);
+    grid->addWidget(TextAfter, 3, 1);
+    auto* zeros = new QHBoxLayout;
+    zeros->addWidget(new QLabel(QStringLiteral("Leading zeros to "), this));
+    zeros->addWidget(LeadingZeros);
+    zeros->addWidget(new QLabel(QStringLiteral("digits"), this));
+    zeros->addStretch();
+    grid->addLayout(zeros, 4, 0, 1, 2);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = named(buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole), "OKButton");
+    ok->setDefault(true);
+    named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), "Cancelbutton");
+    QPushButton* help = named(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), "Helpbutton");
+    QPushButton* whatsThis =
+        named(buttons->addButton(QStringLiteral("?"), QDialogButtonBox::ActionRole), "MouseHelpButton");
+    whatsThis->setToolTip(QStringLiteral("What's this?"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [] { sw::showHelpTopic(40006); });
+    connect(whatsThis, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    grid->addWidget(buttons, 5, 0, 1, 2);
+    setFixedSize(sizeHint());
+}

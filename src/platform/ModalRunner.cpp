@@ -1,0 +1,28 @@
+#include "ModalRunner.h"
+
+#include <QDialog>
+
+namespace sw {
+
+namespace {
+ModalRunner& current()
+{
+    static ModalRunner runner;
+    return runner;
+}
+} // namespace
+
+int runModal(QDialog& dialog)
+{
+    if (current()) return current()(dialog);
+    return dialog.exec();
+}
+
+ModalRunner setModalRunner(ModalRunner runner)
+{
+    ModalRunner previous = std::move(current());
+    current() = std::move(runner);
+    return previous;
+}
+
+} // namespace sw

@@ -1,0 +1,11 @@
+#include "PrinterNudges.h"
+
+namespace sw {
+
+PrinterNudges& printerNudges()
+{
+    static PrinterNudges values;
+    return values;
+}
+
+} // namespace sw

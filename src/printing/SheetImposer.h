@@ -1,0 +1,82 @@
+#pragma once
+// Prints the one label design onto sheets through any report canvas (the printer, or the recorder
+// whose page stream the preview shows). For every sheet, row and column whose position is selected
+// it resets the canvas state, has the design panel print all its objects at that label's corner and
+// then advances the counters, updating the status text after each label; between sheets it starts
+// a new page. Written once for the print dialog, its status window and the command line.
+//
+// A job marks the panel as printing (so changing counter captions do not mark the design changed),
+// starts every counter from its starting number, and leaves the report's events cleared again.
+// Neither the panel nor the report is owned; both must outlive Run().
+#include "SheetGrid.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TBaseReport;
+class TGBasePanel;
+
+class SheetImposer {
+public:
+    enum class Outcome {
+        Completed,
+        // Stopped, cancelled, or the output refused the job.
+        Aborted,
+        // No position of the sheet is selected: nothing was started.
+        NothingSelected,
+    };
+
+    // A sheet has at most this many positions (the print preparation's selection); positions
+    // beyond it, which only a damaged or foreign file can describe, are never printed.
+    static constexpr int MaxPositions = 501;
+
+    SheetImposer(TGBasePanel& panel, const LabelLayout& layout, const sw::PrinterNudges& nudges);
+
+    const SheetGrid& Grid() const { return grid; }
+
+    // One flag per position, row-major (row x across + column); positions past the end are not
+    // printed. All MaxPositions flags are set until this is called.
+    void SetSelection(std::vector<bool> flags);
+    const std::vector<bool>& Selection() const { return selection; }
+    bool IsSelected(qint64 index) const;
+    bool HasSelection() const;
+
+    // Sheets to print; below 1 counts as 1. A preview always makes exactly one.
+    void SetPageCount(int pages);
+    int PageCount() const { return pageCount; }
+    // A preview job: one sheet, the preview's status texts, and the panel's PreviewRun flag.
+    void SetPreview(bool value) { preview = value; }
+    bool Preview() const { return preview; }
+
+    // Runs one job on the report: configures it in inches, sets paper and orientation from the
+    // layout's paper code, hooks BeforePrintLabels and PrintLabels to it and executes it. An error
+    // other than an abort propagates after the job was abandoned.
+    Outcome Run(TBaseReport& report);
+    // Ends the running job after the current label and aborts it on the report (a printer discards
+    // what it has; a preview is not shown). May be called from the status handler.
+    void Stop();
+    bool Stopped() const { return stopped; }
+
+    // After each printed label, with the expanded status text ("Printed label 3 on page 1").
+    std::function<void(const QString&)> OnStatus;
+
+    // The report's events during Run.
+    void BeforePrintLabels(TBaseReport& report);
+    // The imposition loop.
+    void PrintLabels(TBaseReport& report);
+
+private:
+    void configure(TBaseReport& report) const;
+    void printLabel(TBaseReport& report, int column, int row, int page);
+    // The highest selected index of the sheet, or -1.
+    qint64 lastSelected() const;
+
+    TGBasePanel& panel;
+    SheetGrid grid;
+    std::vector<bool> selection;
+    int pageCount = 1;
+    bool preview = false;
+    bool stopped = false;
+    TBaseReport* running = nullptr;
+};

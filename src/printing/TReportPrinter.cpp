@@ -1,0 +1,149 @@
+#include "TReportPrinter.h"
+
+#include "ReportPrinterList.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramDirectory.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+
+namespace {
+// Spoolers show no more of a job's name than this.
+constexpr int titleLength = 31;
+} // namespace
+
+TReportPrinter::TReportPrinter() : outputFileName(sw::programDirectory() + QStringLiteral("Stickwell.pdf")) {}
+
+TReportPrinter::~TReportPrinter()
+{
+    // A report destroyed in the middle of a job must not leave its temporary file behind.
+    if (printer) {
+        detachPainter();
+        discardPartFile();
+    }
+}
+
+QStringList TReportPrinter::Printers() const
+{
+    return ReportPrinterList::names();
+}
+
+int TReportPrinter::PrinterIndex() const
+{
+    return ReportPrinterList::index();
+}
+
+void TReportPrinter::SetPrinterIndex(int index)
+{
+    if (Printing()) throw ReportError::alreadyPrinting();
+    ReportPrinterList::setIndex(index);
+}
+
+void TReportPrinter::SetOutputFileName(const QString& fileName)
+{
+    if (Printing()) throw ReportError::alreadyPrinting();
+    outputFileName = fileName;
+}
+
+QString TReportPrinter::DeviceName() const
+{
+    const auto entry = ReportPrinterList::current();
+    return entry ? entry->device : QString();
+}
+
+QString TReportPrinter::DriverName() const
+{
+    const auto entry = ReportPrinterList::current();
+    return entry ? entry->driver : QString();
+}
+
+QString TReportPrinter::PortName() const
+{
+    const auto entry = ReportPrinterList::current();
+    if (!entry) return {};
+    return entry->pdf ? outputFileName : entry->port;
+}
+
+bool TReportPrinter::outputReady()
+{
+    if (ReportPrinterList::current()) return true;
+    sw::messages().information(QStringLiteral("No printers are defined, aborting print job."));
+    return false;
+}
+
+QString TReportPrinter::reservePartFile() const
+{
+    const QFileInfo target(outputFileName);
+    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
+                         QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.');
+    for (int attempt = 0; attempt < 100 && QFileInfo(target.absolutePath()).isDir(); ++attempt) {
+        QFile part(stem + QString::number(attempt) + QStringLiteral(".part"));
+        // Created as any new file of the user's is, not private as a temporary file would be.
+        if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return part.fileName();
+    }
+    throw ReportError(QStringLiteral("Cannot create file ") + outputFileName);
+}
+
+void TReportPrinter::discardPartFile()
+{
+    if (!partFileName.isEmpty()) QFile::remove(partFileName);
+    partFileName.clear();
+}
+
+void TReportPrinter::deviceBeginJob()
+{
+    const auto entry = ReportPrinterList::current();
+    if (!entry) throw ReportError(QStringLiteral("No printers are defined, aborting print job."));
+    printer = ReportPrinterList::createPrinter(*entry);
+    printer->setDocName(Title().left(titleLength));
+    printer->setCopyCount(Copies());
+    Paper().applyTo(*printer);
+    if (entry->pdf) {
+        partFileName = reservePartFile();
+        printer->setOutputFileName(partFileName);
+    }
+    try {
+        attachPainter(printer.get());
+    } catch (const ReportError&) {
+        discardPartFile();
+        printer.reset();
+        throw ReportError(QStringLiteral("The printer ") + entry->device +
+                          QStringLiteral(" could not start the job."));
+    }
+    setDeviceCaps(ReportDeviceCaps::fromPrinter(*printer));
+    sheets = 0;
+}
+
+void TReportPrinter::devicePageStarted()
+{
+    TCanvasReport::devicePageStarted();
+    // A skipped page takes no sheet; the first sheet exists from the start of the document.
+    if (!PageSkipped()) {
+        if (sheets > 0 && !printer->newPage())
+            throw ReportError(QStringLiteral("The printer could not start a new page."));
+        ++sheets;
+    }
+    setDeviceCaps(ReportDeviceCaps::fromPrinter(*printer));
+}
+
+void TReportPrinter::deviceEndJob(bool aborted)
+{
+    // A queue is told to drop the job; a PDF is simply never moved into place.
+    const bool pdf = !partFileName.isEmpty();
+    if (aborted && !pdf) printer->abort();
+    detachPainter();
+    std::error_code error;
+    if (!aborted && pdf) {
+        // A file that is replaced keeps who may read it.
+        if (QFile::exists(outputFileName))
+            QFile::setPermissions(partFileName, QFile::permissions(outputFileName));
+        std::filesystem::rename(QFile::encodeName(partFileName).toStdString(),
+                                QFile::encodeName(outputFileName).toStdString(), error);
+        if (!error) partFileName.clear();
+    }
+    discardPartFile();
+    printer.reset();
+    if (error) throw ReportError(QStringLiteral("Cannot create file ") + outputFileName);
+}

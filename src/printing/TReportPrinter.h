@@ -1,0 +1,44 @@
+#pragma once
+// A job on the current printer of ReportPrinterList. The PDF printer writes its file under a
+// temporary name next to OutputFileName and renames it into place only when the job ends
+// normally: an aborted or failed job leaves any earlier file untouched and no partial one.
+// Owns the QPrinter of the running job.
+#include "TCanvasReport.h"
+
+#include <QPrinter>
+#include <memory>
+
+class TReportPrinter : public TCanvasReport {
+  public:
+    TReportPrinter();
+    ~TReportPrinter() override;
+
+    QStringList Printers() const;
+    int PrinterIndex() const;
+    // Changes the printer for the whole program; not while a job runs.
+    void SetPrinterIndex(int index);
+    // Where the PDF printer writes; the program directory's "Stickwell.pdf" until set.
+    QString OutputFileName() const { return outputFileName; }
+    void SetOutputFileName(const QString& fileName);
+    // The printer of the running job; null when idle.
+    QPrinter* Printer() const { return printer.get(); }
+
+    QString DeviceName() const override;
+    QString DriverName() const override;
+    QString PortName() const override;
+
+  protected:
+    bool outputReady() override;
+    void deviceBeginJob() override;
+    void devicePageStarted() override;
+    void deviceEndJob(bool aborted) override;
+
+  private:
+    QString reservePartFile() const;
+    void discardPartFile();
+
+    QString outputFileName;
+    QString partFileName;
+    std::unique_ptr<QPrinter> printer;
+    int sheets = 0;
+};

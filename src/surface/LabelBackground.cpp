@@ -1,0 +1,105 @@
+#include "LabelBackground.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+QPainterPath LabelBackground::labelRegion(TLabelShapeType shape, QSize size)
+{
+    const QRectF box(0, 0, size.width() + 1, size.height() + 1);
+    QPainterPath path;
+    switch (shape) {
+    case lsRectangle:
+        path.addRect(box);
+        break;
+    case lsRoundRect:
+        path.addRoundedRect(box, 12, 12);
+        break;
+    case lsEllipse:
+        path.addEllipse(box);
+        break;
+    }
+    return path;
+}
+
+QImage LabelBackground::gridPattern(TGridSize size)
+{
+    QImage pattern(8, 8, QImage::Format_RGB32);
+    pattern.fill(Qt::white);
+    const QRgb green = qRgb(0, 128, 0);
+    if (size == gs8x8) {
+        pattern.setPixel(2, 2, green);
+    } else {
+        for (const int y : {2, 6})
+            for (const int x : {2, 6})
+                pattern.setPixel(x, y, green);
+    }
+    return pattern;
+}
+
+void LabelBackground::drawDottedOutline(QPainter& painter, const QRect& r)
+{
+    if (r.width() <= 0 || r.height() <= 0) return;
+    painter.save();
+    QPen pen(Qt::white, 0);
+    pen.setDashPattern({1.0, 1.0});
+    if (painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    else
+        pen.setColor(Qt::black);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawRect(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
+    painter.restore();
+}
+
+QImage LabelBackground::render() const
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (size.isEmpty()) return image;
+    QPainter p(&image);
+    const QRect all(QPoint(0, 0), size);
+    const QPainterPath region = labelRegion(shape, size);
+
+    if (picture && !picture->isNull()) {
+        p.save();
+        p.setClipPath(region);
+        p.drawImage(all, *picture);
+        p.restore();
+    }
+    const bool drawing = colorPictureDrawing && *colorPictureDrawing;
+    if ((colorPicture && !colorPicture->isNull()) || drawing) {
+        p.save();
+        p.setClipPath(region);
+        if (colorPicture && !colorPicture->isNull())
+            p.drawImage(all, *colorPicture);
+        else
+            (*colorPictureDrawing)(p, all);
+        p.restore();
+    }
+    if (drawOutline) {
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        // The outline's corner ellipses stay 24 pixels whatever the zoom.
+        const QRect box(0, 0, size.width() - 1, size.height() - 1);
+        switch (shape) {
+        case lsRectangle:
+            p.drawRect(box);
+            break;
+        case lsRoundRect:
+            p.drawRoundedRect(box, 12, 12);
+            break;
+        case lsEllipse:
+            p.drawEllipse(box);
+            break;
+        }
+    }
+    if (showGrid) {
+        // White leaves the drawing as it is; the green dots darken whatever lies under them.
+        p.setClipPath(region);
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.fillRect(all, QBrush(gridPattern(gridSize)));
+    }
+    return image;
+}

@@ -1,0 +1,276 @@
+// Text labels and counters: layout geometry, rotation, menus, dialogs and stepping.
+#include "TestSupport.h"
+#include "document/ClassRegistry.h"
+#include "document/TGLabelObjectFiler.h"
+#include "objects/TGCounterLabel.h"
+#include "objects/TGPLabel.h"
+#include "objects/TGetCounter.h"
+#include "objects/TGetLabelText.h"
+#include "platform/ModalRunner.h"
+#include "surface/TGBasePanel.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <limits>
+
+using swtest::hex;
+
+namespace {
+
+class TextLabels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClassRegistry::instance().registerClass<TGPLabel>();
+        ClassRegistry::instance().registerClass<TGCounterLabel>();
+        panel.resize(400, 300);
+    }
+    void TearDown() override { sw::setModalRunner({}); }
+
+    template <class T>
+    T* add(QRect r)
+    {
+        auto* object = new T;
+        object->Loaded();
+        panel.AddObject(object, r);
+        return object;
+    }
+    TGBasePanel panel;
+};
+
+int lineHeightOf(const TGBaseLabel& label)
+{
+    const QFont f = label.Font().toQFont(label.Zoom());
+    const QFontMetrics fm(f);
+    return fm.height() + std::max(0, fm.height() - f.pixelSize()) + std::max(0, fm.leading());
+}
+
+} // namespace
+
+TEST_F(TextLabels, ConstructionValues)
+{
+    TGPLabel label;
+    EXPECT_EQ(label.Caption(), "Text");
+    EXPECT_EQ(label.Width(), 142);
+    EXPECT_EQ(label.Height(), 33);
+    EXPECT_EQ(label.Font().Name, "Arial");
+    EXPECT_EQ(label.Font().Height, -13); // 10 points at 96 pixels per inch
+    EXPECT_TRUE(label.Transparent());
+    EXPECT_EQ(label.DirectionHighlight(), hdUpLeft);
+    EXPECT_EQ(label.DirectionShadow(), sdDownRight);
+    EXPECT_TRUE(label.LayoutDirty());
+}
+
+TEST_F(TextLabels, TurningSwapsTheBoxAndForcesLeftAlignment)
+{
+    TGPLabel* label = add<TGPLabel>({10, 10, 142, 33});
+    label->SetAlignment(taCenter);
+    label->SetAngle(90);
+    EXPECT_EQ(label->Width(), 33);
+    EXPECT_EQ(label->Height(), 142);
+    EXPECT_EQ(label->Alignment(), taLeftJustify);
+    label->SetAngle(45); // ignored
+    EXPECT_EQ(label->Angle(), 90);
+    label->SetAngle(270); // still upright-to-side: no swap
+    EXPECT_EQ(label->Width(), 33);
+    label->SetAngle(0);
+    EXPECT_EQ(label->Width(), 142);
+    EXPECT_EQ(label->Height(), 33);
+}
+
+TEST_F(TextLabels, HorizontalHeightEndsBetweenLAnd1point2L)
+{
+    TGPLabel* label = add<TGPLabel>({10, 10, 200, 300});
+    label->Layout();
+    const int l = lineHeightOf(*label);
+    EXPECT_GE(label->Height(), l);
+    EXPECT_LE(label->Height(), int(l * 1.2));
+    EXPECT_EQ(label->Width(), 200); // the user's width stays
+
+    TGPLabel* tiny = add<TGPLabel>({10, 10, 4, 4});
+    tiny->Layout();
+    EXPECT_GT(tiny->Width(), 5); // a tiny box gets the text's width
+}
+
+TEST_F(TextLabels, ShadowAndHighlightPlaceTheThreeCopies)
+{
+    TGPLabel* label = add<TGPLabel>({10, 10, 200, 40});
+    label->SetDirectionShadow(sdDownRight);
+    label->SetDepthShadow(3);
+    label->SetDirectionHighlight(hdUpLeft);
+    label->SetDepthHighlight(2);
+    label->Layout();
+    EXPECT_EQ(label->TextOrigin(), QPoint(2, 2));
+    EXPECT_EQ(label->HighlightOrigin(), QPoint(0, 0));
+    EXPECT_EQ(label->ShadowOrigin(), QPoint(5, 5));
+    const int l = lineHeightOf(*label) + 5;
+    EXPECT_GE(label->Height(), l);
+    EXPECT_LE(label->Height(), int(l * 1.2));
+}
+
+TEST_F(TextLabels, RightAlignmentLeavesOneBlank)
+{
+    TGPLabel* label = add<TGPLabel>({10, 10, 200, 40});
+    label->SetAlignment(taRightJustify);
+    label->Layout();
+    const QFontMetrics fm(label->Font().toQFont());
+    EXPECT_EQ(label->TextOrigin().x(), 200 - fm.horizontalAdvance(label->Caption() + " "));
+    label->SetAlignment(taCenter);
+    label->Layout();
+    EXPECT_EQ(label->TextOrigin().x(), 100 - fm.horizontalAdvance(label->Caption() + " ") / 2);
+}
+
+TEST_F(TextLabels, RotatedLayoutsKeepTheTextInsideTheBox)
+{
+    for (const int angle : {90, 180, 270}) {
+        TGPLabel* label = add<TGPLabel>({10, 10, 142, 33});
+        label->SetAngle(angle);
+        label->Layout();
+        // The turned layouts sit one pixel towards the text's start, as rotated text is placed.
+        const QRect box = QRect(0, 0, label->Width(), label->Height()).adjusted(-1, -1, 1, 1);
+        EXPECT_TRUE(box.contains(label->TextRect().rect())) << angle;
+        EXPECT_TRUE(box.contains(label->TextOrigin()) || label->TextOrigin().x() == box.width() ||
+                    label->TextOrigin().y() == box.height())
+            << angle;
+    }
+}
+
+TEST_F(TextLabels, TextDialogChangesTheCaptionOnOkOnly)
+{
+    TGPLabel* label = add<TGPLabel>({10, 10, 50, 20});
+    sw::setModalRunner([](QDialog& d) {
+        auto& dialog = dynamic_cast<TGetLabelText&>(d);
+        EXPECT_EQ(dialog.windowTitle(), "Text");
+        EXPECT_EQ(dialog.LabelText()->width(), 321);
+        dialog.LabelText()->setText("A much longer caption than before");
+        return int(QDialog::Rejected);
+    });
+    label->EditText();
+    EXPECT_EQ(label->Caption(), "Text");
+    sw::setModalRunner([](QDialog& d) {
+        dynamic_cast<TGetLabelText&>(d).LabelText()->setText("A much longer caption than before");
+        return int(QDialog::Accepted);
+    });
+    label->EditText();
+    EXPECT_EQ(label->Caption(), "A much longer caption than before");
+    const QFontMetrics fm(label->Font().toQFont());
+    EXPECT_GE(label->Width(), fm.horizontalAdvance(label->Caption() + "     ")); // grown to fit
+}
+
+TEST_F(TextLabels, MenusAndTicks)
+{
+    TGPLabel* label = add<TGPLabel>({10, 10, 50, 20});
+    QStringList captions;
+    for (QAction* a : label->ObjectMenu()->actions()) captions << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(captions.mid(12), QStringList({"-", "Font", "3D Effects", "Alignment", "Transparent", "Background Color",
+                                             "Border", "-", "Text", "-", "Rotation"}));
+    label->SetBorderStyle(bsSingle);
+    label->SetAngle(180);
+    label->UpdatePopupChecks();
+    const auto checked = [&](const QString& text) {
+        for (QAction* a : label->ObjectMenu()->findChildren<QAction*>())
+            if (a->text() == text) return a->isChecked();
+        return false;
+    };
+    EXPECT_TRUE(checked("Border"));
+    EXPECT_TRUE(checked("180 Degrees"));
+    EXPECT_FALSE(checked("No Rotation"));
+    EXPECT_TRUE(checked("Left"));
+}
+
+TEST_F(TextLabels, CounterStepsWithRepeatAndPadsWithZeros)
+{
+    TGCounterLabel* counter = add<TGCounterLabel>({10, 10, 100, 20});
+    counter->SetStartingnumber(7);
+    counter->SetRepeatEach(3);
+    counter->ResetCounter();
+    QStringList shown;
+    for (int i = 0; i < 7; ++i) {
+        counter->UpdateCaption();
+        shown << counter->Caption();
+        counter->AdvanceCounter();
+    }
+    EXPECT_EQ(shown, QStringList({"7", "7", "7", "8", "8", "8", "9"}));
+    counter->ResetCounter();
+    EXPECT_EQ(counter->CurrentValue(), 7);
+
+    struct Case { int value, zeros; const char* before; const char* after; const char* caption; };
+    for (const Case c : {Case{42, 5, "", "", "00042"}, {42, 0, "", "", "42"}, {-3, 3, "", "", "-003"},
+                         {9, 2, "No. ", " *", "No. 09 *"}, {5, 1000000, "", "", nullptr}}) {
+        counter->SetTextBefore(c.before);
+        counter->SetTextAfter(c.after);
+        counter->SetLeadingZeros(c.zeros);
+        counter->SetStartingnumber(c.value);
+        counter->UpdateCaption();
+        if (c.caption)
+            EXPECT_EQ(counter->Caption(), c.caption);
+        else
+            EXPECT_LE(counter->Caption().size(), 64); // a damaged file cannot ask for a giant padding
+    }
+}
+
+TEST_F(TextLabels, CounterWrapsAndNeverStepsBelowOneRepeat)
+{
+    TGCounterLabel* counter = add<TGCounterLabel>({10, 10, 100, 20});
+    counter->SetStartingnumber(std::numeric_limits<int32_t>::max());
+    counter->AdvanceCounter();
+    EXPECT_EQ(counter->CurrentValue(), std::numeric_limits<int32_t>::min());
+    counter->SetRepeatEach(0);
+    counter->ResetCounter();
+    for (int i = 0; i < 5; ++i) counter->AdvanceCounter();
+    EXPECT_EQ(counter->CurrentValue(), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(TextLabels, CounterDialogAppliesAndRefits)
+{
+    TGCounterLabel* counter = add<TGCounterLabel>({10, 10, 300, 20});
+    sw::setModalRunner([](QDialog& d) {
+        auto& dialog = dynamic_cast<TGetCounter&>(d);
+        EXPECT_EQ(dialog.windowTitle(), "Counter");
+        EXPECT_EQ(dialog.RepeatFor->maximum(), 999);
+        EXPECT_EQ(dialog.LeadingZeros->maximum(), 9);
+        dialog.StartingNumber->setValue(1000);
+        dialog.RepeatFor->setValue(2);
+        dialog.TextBefore->setText("#");
+        dialog.LeadingZeros->setValue(6);
+        return int(QDialog::Accepted);
+    });
+    counter->EditCounter();
+    EXPECT_EQ(counter->Startingnumber(), 1000);
+    EXPECT_EQ(counter->RepeatEach(), 2);
+    EXPECT_EQ(counter->Caption(), "#1000"); // plain decimal until the next paint
+    EXPECT_LT(counter->Width(), 300);       // refitted to the text
+    counter->UpdateCaption();
+    EXPECT_EQ(counter->Caption(), "#001000");
+}
+
+TEST_F(TextLabels, TextAndCounterRoundTripThroughALabelFile)
+{
+    TGPLabel* label = add<TGPLabel>({10, 10, 142, 33});
+    label->SetCaption(QString::fromUtf8("Gr\xc3\xbc\xc3\x9f Gott"));
+    label->SetAngle(90);
+    label->SetDepthShadow(2);
+    label->SetcolorShadow(0x336699);
+    label->SetTransparent(false);
+    label->SetBackColor(sw::clYellow);
+    TGCounterLabel* counter = add<TGCounterLabel>({10, 100, 100, 20});
+    counter->SetStartingnumber(1000);
+    counter->SetTextAfter(" pcs");
+    counter->SetLeadingZeros(6);
+    counter->UpdateCaption(); // as the last paint left it
+    const QByteArray bytes = TGLabelObjectFiler::encodeDesign(panel.storedComponents(), LabelLayout());
+
+    TGBasePanel other;
+    LabelLayout layout;
+    TGLabelObjectFiler::decodeDesign(bytes, other, layout);
+    ASSERT_EQ(other.Objects().size(), 2);
+    auto* counterBack = qobject_cast<TGCounterLabel*>(other.Objects()[1]);
+    ASSERT_NE(counterBack, nullptr);
+    EXPECT_EQ(counterBack->CurrentValue(), 1000);
+    EXPECT_EQ(counterBack->TextAfter(), " pcs");
+    for (TGGraphicControl* o : other.Objects()) o->setObjectName(o->storedName());
+    EXPECT_EQ(hex(TGLabelObjectFiler::encodeDesign(other.storedComponents(), layout)), hex(bytes));
+}
