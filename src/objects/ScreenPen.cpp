@@ -1,5 +1,6 @@
 #include "ScreenPen.h"
 
+#include "document/PenMapping.h"
 #include "platform/Arithmetic.h"
 
 #include <optional>
@@ -36,82 +37,22 @@ QRectF figureRect(const Edges& e, int w)
 std::optional<QPainter::CompositionMode> composition(TPenMode mode)
 {
     switch (mode) {
-    case pmBlack:
-        return QPainter::RasterOp_ClearDestination;
-    case pmWhite:
-        return QPainter::RasterOp_SetDestination;
-    case pmNop:
-        return std::nullopt;
-    case pmNot:
-        return QPainter::RasterOp_NotDestination;
-    case pmCopy:
-        return QPainter::CompositionMode_SourceOver;
-    case pmNotCopy:
-        return QPainter::RasterOp_NotSource;
-    case pmMergePenNot:
-        return QPainter::RasterOp_SourceOrNotDestination;
-    case pmMaskPenNot:
-        return QPainter::RasterOp_SourceAndNotDestination;
-    case pmMergeNotPen:
-        return QPainter::RasterOp_NotSourceOrDestination;
-    case pmMaskNotPen:
-        return QPainter::RasterOp_NotSourceAndDestination;
-    case pmMerge:
-        return QPainter::RasterOp_SourceOrDestination;
-    case pmNotMerge:
-        return QPainter::RasterOp_NotSourceAndNotDestination;
-    case pmMask:
-        return QPainter::RasterOp_SourceAndDestination;
-    case pmNotMask:
-        return QPainter::RasterOp_NotSourceOrNotDestination;
-    case pmXor:
-        return QPainter::RasterOp_SourceXorDestination;
-    case pmNotXor:
-        return QPainter::RasterOp_NotSourceXorDestination;
+    case pmBlack: return QPainter::RasterOp_ClearDestination;
+    case pmWhite: return QPainter::RasterOp_SetDestination;
+    case pmNop: return std::nullopt;
+    default: return penRasterOp(mode).value_or(QPainter::CompositionMode_SourceOver);
     }
-    return QPainter::CompositionMode_SourceOver;
 }
 
 Qt::PenStyle lineStyle(TPenStyle style, int width)
 {
     if (style == psClear) return Qt::NoPen;
-    if (width > 1) return Qt::SolidLine;
-    switch (style) {
-    case psDash:
-        return Qt::DashLine;
-    case psDot:
-        return Qt::DotLine;
-    case psDashDot:
-        return Qt::DashDotLine;
-    case psDashDotDot:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
+    return width > 1 ? Qt::SolidLine : qtPenStyle(style);
 }
 
 QBrush brush(const StoredBrush& b)
 {
-    const QColor c = sw::toQColor(b.Color);
-    switch (b.Style) {
-    case bsSolid:
-        return QBrush(c);
-    case bsClear:
-        return Qt::NoBrush;
-    case bsHorizontal:
-        return QBrush(c, Qt::HorPattern);
-    case bsVertical:
-        return QBrush(c, Qt::VerPattern);
-    case bsFDiagonal:
-        return QBrush(c, Qt::FDiagPattern);
-    case bsBDiagonal:
-        return QBrush(c, Qt::BDiagPattern);
-    case bsCross:
-        return QBrush(c, Qt::CrossPattern);
-    case bsDiagCross:
-        return QBrush(c, Qt::DiagCrossPattern);
-    }
-    return QBrush(c);
+    return b.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(sw::toQColor(b.Color), qtBrushStyle(b.Style));
 }
 
 } // namespace screenpen

@@ -1,5 +1,7 @@
 #include "TCanvasReport.h"
 
+#include "document/PenMapping.h"
+
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <algorithm>
@@ -9,78 +11,6 @@ namespace {
 // Beyond this a font is a caller's mistake, and rasterising it would stall the program.
 constexpr int maxFontPixels = 32767;
 
-// The raster operation of a pen mode; copy and the fixed colours need none.
-std::optional<QPainter::CompositionMode> rasterOp(TPenMode mode)
-{
-    switch (mode) {
-    case pmNot:
-        return QPainter::RasterOp_NotDestination;
-    case pmNotCopy:
-        return QPainter::RasterOp_NotSource;
-    case pmMergePenNot:
-        return QPainter::RasterOp_SourceOrNotDestination;
-    case pmMaskPenNot:
-        return QPainter::RasterOp_SourceAndNotDestination;
-    case pmMergeNotPen:
-        return QPainter::RasterOp_NotSourceOrDestination;
-    case pmMaskNotPen:
-        return QPainter::RasterOp_NotSourceAndDestination;
-    case pmMerge:
-        return QPainter::RasterOp_SourceOrDestination;
-    case pmNotMerge:
-        return QPainter::RasterOp_NotSourceAndNotDestination;
-    case pmMask:
-        return QPainter::RasterOp_SourceAndDestination;
-    case pmNotMask:
-        return QPainter::RasterOp_NotSourceOrNotDestination;
-    case pmXor:
-        return QPainter::RasterOp_SourceXorDestination;
-    case pmNotXor:
-        return QPainter::RasterOp_NotSourceXorDestination;
-    default:
-        return std::nullopt;
-    }
-}
-
-Qt::PenStyle qtPenStyle(TPenStyle style)
-{
-    switch (style) {
-    case psDash:
-        return Qt::DashLine;
-    case psDot:
-        return Qt::DotLine;
-    case psDashDot:
-        return Qt::DashDotLine;
-    case psDashDotDot:
-        return Qt::DashDotDotLine;
-    case psClear:
-        return Qt::NoPen;
-    default:
-        return Qt::SolidLine;
-    }
-}
-
-Qt::BrushStyle qtBrushStyle(TBrushStyle style)
-{
-    switch (style) {
-    case bsSolid:
-        return Qt::SolidPattern;
-    case bsHorizontal:
-        return Qt::HorPattern;
-    case bsVertical:
-        return Qt::VerPattern;
-    case bsFDiagonal:
-        return Qt::FDiagPattern;
-    case bsBDiagonal:
-        return Qt::BDiagPattern;
-    case bsCross:
-        return Qt::CrossPattern;
-    case bsDiagCross:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::NoBrush;
-    }
-}
 
 // A bitmap goes to the device without transparency; transparent parts show as white paper.
 QImage opaqueCopy(const QImage& bitmap)
@@ -204,7 +134,7 @@ bool TCanvasReport::preparePainter()
     painter->setBrush(deviceBrush());
     auto mode = QPainter::CompositionMode_SourceOver;
     // Raster operations exist on bitmaps only; printers and PDF draw in copy mode.
-    if (const auto op = rasterOp(Pen().mode);
+    if (const auto op = penRasterOp(Pen().mode);
         op && painter->paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
         mode = *op;
     painter->setCompositionMode(mode);

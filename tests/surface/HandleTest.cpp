@@ -141,6 +141,17 @@ TEST_F(Handle, AQuickClickMovesNothing)
         EXPECT_FALSE(panel->OutlineRect(TGBasePanel::DragOutline).has_value());
         handle()->ClearSelection();
     }
+    // Nor does a quick click whose release lands beyond the panel's edge.
+    a->SetBounds(0, 50, 60, 40);
+    handle()->AddToSelection(a);
+    settle();
+    press({10, 70});
+    clock.advance(30);
+    moveTo({-20, 70});
+    clock.advance(30);
+    release({-20, 70});
+    settle();
+    EXPECT_EQ(a->BoundsRect(), QRect(0, 50, 60, 40));
 }
 
 TEST_F(Handle, APressThatSelectsCanGoOnToDrag)
