@@ -1,9 +1,6 @@
 #include "ObjectKinds.h"
 
-#include "document/ClassRegistry.h"
 #include "objects/ObjectKinds.h"
-#include "objects/TGCounterLabel.h"
-#include "objects/TGPLabel.h"
 
 void registerAllObjectKinds()
 {
@@ -11,8 +8,4 @@ void registerAllObjectKinds()
     if (done) return;
     done = true;
     registerLabelObjectKinds();
-    // Files holding texts and counters must read (and print from the command line) even before
-    // the drawing tools of these kinds are registered; registering a class twice is harmless.
-    ClassRegistry::instance().registerClass<TGPLabel>();
-    ClassRegistry::instance().registerClass<TGCounterLabel>();
 }

@@ -252,11 +252,13 @@ void TSWMainScreen::SetLabelSizeFromInches(const QString& shape, double height, 
 void TSWMainScreen::LoadPreferences()
 {
     const sw::IniFile ini(Preferences::iniFileName());
-    if (ini.isDamaged())
+    if (ini.isDamaged() && !damagedSettingsReported) {
+        damagedSettingsReported = true;
         sw::messages().information(
             QStringLiteral("The settings file %1 could not be read, so the default settings are used.\r"
                            "When settings are next saved, the damaged file is kept as %2.")
                 .arg(ini.fileName(), ini.damagedCopyName()));
+    }
     preferences.load(ini);
     DefaultFontSettings& f = preferences.DefaultFont;
     if (f.Size < MinimumFontSize || f.Size > MaximumFontSize) f.Size = DefaultFontSettings().Size;

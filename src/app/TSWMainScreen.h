@@ -112,6 +112,7 @@ private:
     bool activationStarted = false;
     bool activated = false;
     bool exitConfirmed = false;
+    bool damagedSettingsReported = false;
     Preferences preferences;
     TMRUFileList* recentFiles = nullptr;
     std::unique_ptr<TReportPrinter> reportPrinter;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -91,6 +92,7 @@ void HelpWindow::install()
     sw::setHelpTopicHandler([](int topic) {
         HelpWindow& window = instance();
         window.showTopic(topic);
+        if (!window.isVisible()) window.placeBesideActiveWindow();
         window.show();
         if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.raise();
@@ -109,6 +111,28 @@ HelpWindow& HelpWindow::instance()
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
     }
     return *window;
+}
+
+void HelpWindow::placeBesideActiveWindow()
+{
+    // Beside the window that asked when there is room, so the help and the dialog can both be seen.
+    const QWidget* asking = QApplication::activeWindow();
+    const QScreen* screen = asking && asking->screen() ? asking->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    QRect r(QPoint(0, 0), size().boundedTo(free.size()));
+    if (asking) {
+        const QRect a = asking->frameGeometry();
+        if (a.right() + r.width() <= free.right())
+            r.moveTopLeft(QPoint(a.right() + 8, a.top()));
+        else
+            r.moveTopRight(QPoint(free.right(), a.top()));
+    } else {
+        r.moveCenter(free.center());
+    }
+    if (r.bottom() > free.bottom()) r.moveBottom(free.bottom());
+    if (r.top() < free.top()) r.moveTop(free.top());
+    move(r.topLeft());
 }
 
 QUrl HelpWindow::topicUrl(int topic)

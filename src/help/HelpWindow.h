@@ -27,6 +27,7 @@ public:
     int currentTopic() const;
     QString currentTitle() const;
     QTextBrowser* browser() const { return view; }
+    void placeBesideActiveWindow();
 
 private:
     void updateTitle();

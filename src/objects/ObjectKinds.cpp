@@ -1,7 +1,9 @@
 #include "ObjectKinds.h"
 
 #include "TGLabelShapes.h"
+#include "TGCounterLabel.h"
 #include "TGLineShape.h"
+#include "TGPLabel.h"
 #include "surface/TGStickwellPanel32.h"
 
 namespace {
@@ -31,10 +33,41 @@ TGStickwellPanel32::KindEntry lineKind()
     return entry;
 }
 
+// Texts and counters return to the pointer and open their dialog at once.
+template <class T>
+TGStickwellPanel32::KindEntry editedKind(void (*setUp)(T&, const StoredFont&), void (T::*edit)())
+{
+    auto entry = TGStickwellPanel32::KindEntry::of<T>();
+    entry.setUp = [setUp](TGStickwellPanel32& panel, TGGraphicControl& object) {
+        setUp(static_cast<T&>(object), panel.PanelFont());
+    };
+    entry.afterAdd = [edit](TGStickwellPanel32& panel, TGGraphicControl& object) {
+        panel.SetPanelState(psPointing);
+        (static_cast<T&>(object).*edit)();
+    };
+    return entry;
+}
+
+void setUpText(TGPLabel& label, const StoredFont& font)
+{
+    label.SetCaption(QStringLiteral("<text>"));
+    label.SetFont(font);
+}
+
+void setUpCounter(TGCounterLabel& counter, const StoredFont& font)
+{
+    counter.SetStartingnumber(1000);
+    counter.SetTextBefore(QString());
+    counter.SetTextAfter(QString());
+    counter.SetFont(font);
+}
+
 } // namespace
 
 void registerLabelObjectKinds()
 {
+    TGStickwellPanel32::registerKind(psLabel, editedKind<TGPLabel>(setUpText, &TGPLabel::EditNew));
+    TGStickwellPanel32::registerKind(psCounterLabel, editedKind<TGCounterLabel>(setUpCounter, &TGCounterLabel::EditCounter));
     TGStickwellPanel32::registerKind(psRectangle, shapeKind(stRectangle));
     TGStickwellPanel32::registerKind(psEllipse, shapeKind(stEllipse));
     TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(stRoundRect));

@@ -2,11 +2,13 @@
 
 #include "ReportPrinterList.h"
 #include "platform/MessageService.h"
+#include "platform/ModalRunner.h"
 #include "platform/ProgramDirectory.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSetupDialog>
 #include <filesystem>
 
 namespace {
@@ -39,6 +41,18 @@ void TReportPrinter::SetPrinterIndex(int index)
 {
     if (Printing()) throw ReportError::alreadyPrinting();
     ReportPrinterList::setIndex(index);
+}
+
+bool TReportPrinter::PrinterSetupDialog(QWidget* parent)
+{
+    if (Printing()) throw ReportError::alreadyPrinting();
+    const auto entry = ReportPrinterList::current();
+    if (!entry) return false;
+    const auto printer = ReportPrinterList::createPrinter(*entry);
+    QPageSetupDialog dialog(printer.get(), parent);
+    if (sw::runModal(dialog) != QDialog::Accepted) return false;
+    ReportPrinterList::takeOver(*entry, *printer);
+    return true;
 }
 
 void TReportPrinter::SetOutputFileName(const QString& fileName)

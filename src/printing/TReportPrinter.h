@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <memory>
 
+class QWidget;
+
 class TReportPrinter : public TCanvasReport {
   public:
     TReportPrinter();
@@ -17,6 +19,9 @@ class TReportPrinter : public TCanvasReport {
     int PrinterIndex() const;
     // Changes the printer for the whole program; not while a job runs.
     void SetPrinterIndex(int index);
+    // The page set-up dialog for the current printer (through sw::runModal); on OK the printer
+    // keeps the paper and orientation chosen there. False when cancelled or without a printer.
+    bool PrinterSetupDialog(QWidget* parent = nullptr);
     // Where the PDF printer writes; the program directory's "Stickwell.pdf" until set.
     QString OutputFileName() const { return outputFileName; }
     void SetOutputFileName(const QString& fileName);

@@ -399,6 +399,15 @@ TEST_F(Exports, ThePngIsThePreviewPageAtTheZoom)
             EXPECT_EQ(page.pixel(outside), qRgb(255, 255, 255)) << corner.x() << "," << corner.y();
         }
     }
+    // A damaged SW.INI is reported, and the sheet is made without nudges.
+    writeSettings(QByteArray("[Printer]\0LeftMarginNudge=8", 27));
+    const Outcome r = run({"--export-png", path("boxes.SW"), path("plain.png")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, "The settings file " + Preferences::iniFileName() +
+                         " could not be read; printing without printer nudges.\n");
+    const QImage page(path("plain.png"));
+    EXPECT_EQ(page.pixel(QPoint(101, 149)), qRgb(0, 0, 0)); // (1.05, 1.55) inches
+    EXPECT_EQ(page.pixel(QPoint(91, 139)), qRgb(255, 255, 255));
 }
 
 TEST_F(Exports, BadArgumentsAndFilesFailClearlyAndWriteNothing)

@@ -61,4 +61,29 @@ TEST(SingleInstance, ASecondStartOfTheProgramHandsItsFileOverAndEnds)
     EXPECT_EQ(handed[0][0].toString(), home.filePath("relative name.SW"));
 }
 
+TEST(SingleInstance, TheLockOfACopyThatDiedIsTakenOver)
+{
+    QTemporaryDir home;
+    const QString key = sw::SingleInstance::keyFor(home.path());
+    QProcess crashing;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("STICKWELL_HOME", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    crashing.setProcessEnvironment(env);
+    crashing.start(STICKWELL_EXECUTABLE, {});
+    ASSERT_TRUE(crashing.waitForStarted(5000));
+    // Once the running copy answers, it holds the lock.
+    sw::SingleInstance probe(key);
+    QElapsedTimer timer;
+    timer.start();
+    bool answered = false;
+    while (!answered && timer.elapsed() < 10000) answered = probe.sendToPrimary(QString(), 500);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(probe.becomePrimary());
+    crashing.kill();
+    crashing.waitForFinished(5000);
+    sw::SingleInstance next(key);
+    EXPECT_TRUE(next.becomePrimary());
+}
+
 } // namespace

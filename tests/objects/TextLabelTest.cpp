@@ -2,12 +2,14 @@
 #include "TestSupport.h"
 #include "document/ClassRegistry.h"
 #include "document/TGLabelObjectFiler.h"
+#include "objects/ObjectKinds.h"
 #include "objects/TGCounterLabel.h"
 #include "objects/TGPLabel.h"
 #include "objects/TGetCounter.h"
 #include "objects/TGetLabelText.h"
 #include "platform/ModalRunner.h"
 #include "surface/TGBasePanel.h"
+#include "surface/TGStickwellPanel32.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -273,4 +275,37 @@ TEST_F(TextLabels, TextAndCounterRoundTripThroughALabelFile)
     EXPECT_EQ(counterBack->TextAfter(), " pcs");
     for (TGGraphicControl* o : other.Objects()) o->setObjectName(o->storedName());
     EXPECT_EQ(hex(TGLabelObjectFiler::encodeDesign(other.storedComponents(), layout)), hex(bytes));
+}
+
+TEST(TextTools, NewTextsAndCountersTakeThePanelFontAndOpenTheirDialog)
+{
+    registerLabelObjectKinds();
+    TGStickwellPanel32 panel;
+    panel.resize(300, 200);
+    StoredFont font;
+    font.Name = "Courier New";
+    font.setPointSize(14);
+    panel.SetPanelFont(font);
+    QStringList opened;
+    sw::setModalRunner([&](QDialog& d) {
+        opened << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    panel.SetPanelState(psLabel);
+    panel.CreateObject(QRect(10, 10, 100, 20));
+    panel.SetPanelState(psCounterLabel);
+    panel.CreateObject(QRect(10, 60, 100, 20));
+    sw::setModalRunner({});
+
+    EXPECT_EQ(opened, QStringList({"Text", "Counter"}));
+    EXPECT_EQ(panel.PanelState(), psPointing);
+    ASSERT_EQ(panel.Objects().size(), 2);
+    auto* text = qobject_cast<TGPLabel*>(panel.Objects()[0]);
+    auto* counter = qobject_cast<TGCounterLabel*>(panel.Objects()[1]);
+    ASSERT_TRUE(text && counter);
+    EXPECT_EQ(text->Caption(), "<text>");
+    EXPECT_EQ(text->Font().Name, "Courier New");
+    EXPECT_EQ(counter->Startingnumber(), 1000);
+    EXPECT_EQ(counter->CurrentValue(), 1000);
+    EXPECT_EQ(counter->Font().pointSize(), 14);
 }
