@@ -4,6 +4,7 @@
 #include "Preferences.h"
 #include "StartUp.h"
 #include "document/DesignDump.h"
+#include "document/TemplateCatalogue.h"
 #include "document/StreamError.h"
 #include "document/TGLabelObjectFiler.h"
 #include "platform/IniFile.h"
@@ -258,6 +259,20 @@ int exportPng(const QStringList& args, QTextStream& err)
     return 0;
 }
 
+// The catalogue the template dialog would read: the program directory's SWTPL.dat, else the built-in one.
+int listTemplates(QTextStream& out, QTextStream& err)
+{
+    TemplateCatalogue catalogue;
+    if (!catalogue.loadActive()) {
+        err << catalogue.path() << ": " << catalogue.errorString();
+        if (!catalogue.errorLocation().isEmpty()) err << " (" << catalogue.errorLocation() << ")";
+        err << "\n";
+        return 1;
+    }
+    out << QString::fromUtf8(catalogue.toJsonLines());
+    return 0;
+}
+
 std::optional<int> dispatch(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString mode = args.value(0);
@@ -270,6 +285,8 @@ std::optional<int> dispatch(const QStringList& args, QTextStream& out, QTextStre
         return args.size() == 3 ? convert(args[1], args[2]) : usage(err, "--convert IN.SW OUT.SW");
     if (mode == QLatin1String("--export-pdf")) return exportPdf(args, err);
     if (mode == QLatin1String("--export-png")) return exportPng(args, err);
+    if (mode == QLatin1String("--list-templates"))
+        return args.size() == 1 ? listTemplates(out, err) : usage(err, "--list-templates");
     if (mode.startsWith(QLatin1String("--"))) {
         err << "Unknown option " << mode << "\n";
         return 2;

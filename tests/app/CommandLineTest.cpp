@@ -2,6 +2,7 @@
 #include "document/ClassRegistry.h"
 #include "document/PropertyFactories.h"
 #include "document/TGLabelObjectFiler.h"
+#include "platform/ProgramDirectory.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TGGraphicControl.h"
 
@@ -121,3 +122,37 @@ TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothin
 }
 
 #include "CommandLineTest.moc"
+
+TEST(ListTemplates, PrintsTheCatalogueTheDialogWouldRead)
+{
+    const Outcome builtIn = run({"--list-templates"});
+    ASSERT_EQ(builtIn.code, 0) << builtIn.err.toStdString();
+    const QStringList lines = builtIn.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_GT(lines.size(), 200);
+    const QString first = lines.first();
+    QStringList keys;
+    for (const char* k : {"TemplateName", "LabelHeight", "LabelWidth", "LabelsAcross", "LabelsDown", "TopMargin",
+                          "LeftMargin", "HorizontalPitch", "VerticalPitch", "PageWidth", "PageHeight",
+                          "RightHalfOffset", "LowerHalfOffset", "PrinterType", "PaperCode", "ShapeCode", "Category",
+                          "ArtName"})
+        keys << QString("\"%1\"").arg(k);
+    qsizetype at = 0;
+    for (const QString& key : keys) {
+        const qsizetype next = first.indexOf(key, at);
+        EXPECT_GT(next, at - 1) << key.toStdString() << " out of order in " << first.toStdString();
+        at = next;
+    }
+
+    // A copy in the program directory wins; a damaged one is an error, not an empty list.
+    const QString local = sw::programDirectory() + "SWTPL.dat";
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x01\x06\x05", 3));
+    file.close();
+    const Outcome damaged = run({"--list-templates"});
+    QFile::remove(local);
+    EXPECT_EQ(damaged.code, 1);
+    EXPECT_TRUE(damaged.out.isEmpty());
+    EXPECT_TRUE(damaged.err.startsWith(local + ": ")) << damaged.err.toStdString();
+    EXPECT_EQ(run({"--list-templates", "extra"}).code, 2);
+}
