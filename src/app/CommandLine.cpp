@@ -5,6 +5,7 @@
 #include "StartUp.h"
 #include "document/DesignDump.h"
 #include "document/TemplateCatalogue.h"
+#include "ProgramInfo.h"
 #include "document/StreamError.h"
 #include "document/TGLabelObjectFiler.h"
 #include "platform/IniFile.h"
@@ -277,7 +278,7 @@ std::optional<int> dispatch(const QStringList& args, QTextStream& out, QTextStre
 {
     const QString mode = args.value(0);
     if (mode == QLatin1String("--version")) {
-        out << "Stickwell " << STICKWELL_VERSION << "\n";
+        out << "Stickwell " << ProgramInfo::versionText() << "\n";
         return 0;
     }
     if (mode == QLatin1String("--dump")) return args.size() == 2 ? dump(args[1], out) : usage(err, "--dump FILE.SW");

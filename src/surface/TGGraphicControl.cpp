@@ -51,7 +51,11 @@ void TGGraphicControl::SetBounds(int left, int top, int width, int height)
 
 void TGGraphicControl::boundsChanged(const QRect& oldBounds)
 {
-    if (TGBasePanel* panel = Panel()) panel->update(oldBounds.united(bounds).adjusted(-3, -3, 3, 3));
+    // Only an object on a panel hears of its moves: sizes set while it is built or read are not
+    // changes, and its first check on the panel takes the bounds it has then.
+    TGBasePanel* panel = Panel();
+    if (!panel) return;
+    panel->update(oldBounds.united(bounds).adjusted(-3, -3, 3, 3));
     if (!isLoading()) CheckBounds();
 }
 

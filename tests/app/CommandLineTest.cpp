@@ -117,7 +117,7 @@ TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothin
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(out));
-    EXPECT_EQ(run({"--version"}).out, "Stickwell " STICKWELL_VERSION "\n");
+    EXPECT_EQ(run({"--version"}).out, "Stickwell 3.2d\n"); // the About box's version text
     EXPECT_EQ(run({"design.SW"}).code, -1); // a file to open belongs to the window
 }
 

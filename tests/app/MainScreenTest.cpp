@@ -1,12 +1,15 @@
 // The main window: its controls, first activation, change tracking, zoom, keys and file commands.
 #include "AppFixture.h"
 #include "app/FileCommands.h"
+#include "app/ObjectKinds.h"
 #include "app/MainScreenBuilder.h"
 #include "app/MainScreenCommands.h"
 #include "app/TMRUFileList.h"
 #include "app/TMRUMenuItem.h"
 #include "app/ZoomControl.h"
 #include "document/TGLabelObjectFiler.h"
+#include "objects/TGCounterLabel.h"
+#include "objects/TGPLabel.h"
 #include "platform/IniFile.h"
 #include "platform/PrinterCheck.h"
 #include "surface/TGHandle.h"
@@ -14,6 +17,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -30,7 +34,8 @@ using MainScreenTest = AppFixture;
 QStringList captions(const QMenu* menu)
 {
     QStringList out;
-    for (const QAction* a : menu->actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (const QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return out;
 }
 
@@ -47,16 +52,18 @@ TEST_F(MainScreenTest, ToolBarHoldsTheFourteenToolsInOrderAsOneGroup)
     QStringList order;
     for (QToolButton* b : ui.ToolBar->findChildren<QToolButton*>())
         if (ui.ToolGroup->id(b) >= 0) order << b->objectName() + " " + QString::number(ui.ToolGroup->id(b));
-    EXPECT_EQ(order, QStringList({"Pointerbutton 0", "DrawLabelButton 1", "DrawMLTextButton 4", "DrawCounterbutton 3",
-                                  "DrawSymbolButton 2", "DrawRectanglebutton 5", "DrawEllipseButton 6",
-                                  "DrawRoundrectbutton 7", "DrawLinebutton 8", "DrawImageButton 9",
-                                  "DrawDevezivozi 10", "DrawRichText 11", "DrawZerizErorButton 12",
-                                  "DrawCircleTextbutton 13"}));
+    EXPECT_EQ(order, QStringList({"Pointerbutton 0", "DrawLabelButton 1", "DrawMLTextButton 4",
+                                  "DrawCounterbutton 3", "DrawSymbolButton 2", "DrawRectanglebutton 5",
+                                  "DrawEllipseButton 6", "DrawRoundrectbutton 7", "DrawLinebutton 8",
+                                  "DrawImageButton 9", "DrawDevezivozi 10", "DrawRichText 11",
+                                  "DrawZerizErorButton 12", "DrawCircleTextbutton 13"}));
     EXPECT_EQ(ui.ToolButtons[psZerizEror]->toolTip(),
               "ZerizEror tool \nSpecial Effects Text - fill with gradients or bitmaps");
     EXPECT_EQ(ui.ToolButtons[psLine]->toolTip(), "Line Tool");
-    for (QToolButton* toggle : {ui.ShowGrid, ui.SnapToGrid, ui.ShowArt}) EXPECT_TRUE(toggle->isCheckable());
-    EXPECT_EQ(ui.ZoomSpinnerUp->toolTip(), "Press plus (+) or minus (-) to \nincrease or decrease the zoom percentage");
+    for (QToolButton* toggle : {ui.ShowGrid, ui.SnapToGrid, ui.ShowArt})
+        EXPECT_TRUE(toggle->isCheckable());
+    EXPECT_EQ(ui.ZoomSpinnerUp->toolTip(),
+              "Press plus (+) or minus (-) to \nincrease or decrease the zoom percentage");
     EXPECT_EQ(ui.ZoomLabel->text(), "100%");
 
     // Pressing a tool sets the panel's state; a dropped object returns to the selection tool.
@@ -72,19 +79,21 @@ TEST_F(MainScreenTest, MenusHoldTheirItemsAndSeparatorsInOrder)
 {
     TSWMainScreen& w = window();
     const MainScreenUi& ui = w.Ui();
-    EXPECT_EQ(captions(ui.FileMenu), QStringList({"&New", "&Open", "&Delete", "-", "Save", "Save &As...", "-",
-                                                  "&Print or Preview", "Printer Fine &Tuning", "Printer &Setup", "-",
-                                                  "E&xit"}));
+    EXPECT_EQ(captions(ui.FileMenu),
+              QStringList({"&New", "&Open", "&Delete", "-", "Save", "Save &As...", "-", "&Print or Preview",
+                           "Printer Fine &Tuning", "Printer &Setup", "-", "E&xit"}));
     EXPECT_EQ(captions(ui.NewMenu), QStringList({"From Template", "User Defined Layout"}));
-    EXPECT_EQ(captions(ui.EditMenu), QStringList({"&Undo", "&Redo", "-", "Default Font: Arial, 10 pt ",
-                                                  "Change Label Layout    (" + w.Layout().TemplateName + ")"}));
+    EXPECT_EQ(captions(ui.EditMenu),
+              QStringList({"&Undo", "&Redo", "-", "Default Font: Arial, 10 pt ",
+                           "Change Label Layout    (" + w.Layout().TemplateName + ")"}));
     EXPECT_EQ(captions(ui.ChangeLayoutMenu), QStringList({"From Template", "User Defined Layout"}));
     EXPECT_EQ(captions(ui.HelpMenu), QStringList({"&Contents", "&About", "Frequently Asked Questions", "-",
-                                                  "Show Hints", "Configuration Information", "Technical Support",
-                                                  "-", "Visit Our Internet Website"}));
+                                                  "Show Hints", "Configuration Information",
+                                                  "Technical Support", "-", "Visit Our Internet Website"}));
     EXPECT_EQ(ui.Save->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(ui.Undo->shortcut(), QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(ui.Redo->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+    EXPECT_EQ(ui.Redo->shortcuts(),
+              QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     EXPECT_TRUE(ui.ShowHints->isChecked());
 }
 
@@ -148,7 +157,8 @@ TEST_F(MainScreenTest, ZoomStepsByTenPercentBetweenItsEndPoints)
         EXPECT_EQ(w.Ui().ZoomLabel->text(), expected);
     }
     EXPECT_LT(w.LabelPanel()->Zoom(), 0.5f); // single precision: just below, so the next step does nothing
-    for (int i = 0; i < 5; ++i) w.Ui().ZoomSpinnerUp->click();
+    for (int i = 0; i < 5; ++i)
+        w.Ui().ZoomSpinnerUp->click();
     EXPECT_EQ(w.Ui().ZoomLabel->text(), "100%");
     const QStringList in = {"110%", "120%", "130%", "140%", "150%", "150%"};
     for (const QString& expected : in) {
@@ -162,11 +172,13 @@ TEST_F(MainScreenTest, ZoomEndPointsHoldInSinglePrecision)
 {
     float z = 1.0f;
     int steps = 0;
-    while (const auto next = ZoomControl::zoomedOut(z)) z = *next, ++steps;
+    while (const auto next = ZoomControl::zoomedOut(z))
+        z = *next, ++steps;
     EXPECT_EQ(steps, 5);
     z = 1.0f;
     steps = 0;
-    while (const auto next = ZoomControl::zoomedIn(z)) z = *next, ++steps;
+    while (const auto next = ZoomControl::zoomedIn(z))
+        z = *next, ++steps;
     EXPECT_EQ(steps, 5);
 }
 
@@ -304,8 +316,8 @@ TEST_F(MainScreenTest, AnUnreadableFileResetsToANewDesignAndLeavesTheRecentListA
     w.Layout().TemplateName = "Something else";
     fileAnswers.push_back(home("bad.SW"));
     w.Ui().Open->trigger();
-    EXPECT_EQ(messages->texts(),
-              QStringList{"Unable to open " + home("bad.SW") + ". Possibly corrupted, posibly not a Stickwell file"});
+    EXPECT_EQ(messages->texts(), QStringList{"Unable to open " + home("bad.SW") +
+                                             ". Possibly corrupted, posibly not a Stickwell file"});
     EXPECT_TRUE(w.FileName().isEmpty());
     EXPECT_TRUE(w.LabelPanel()->Objects().isEmpty());
     EXPECT_EQ(w.Layout().record(), WorkingLayout().record());
@@ -322,7 +334,8 @@ TEST_F(MainScreenTest, OpenAndDeleteRefuseOtherFileTypes)
     fileAnswers = {home("notes.txt"), home("notes.txt")};
     w.Ui().Open->trigger();
     w.Ui().Delete->trigger();
-    EXPECT_EQ(messages->texts(), QStringList({"Must be a SW (Stickwell) file", "Must be a SW (Stickwell) file"}));
+    EXPECT_EQ(messages->texts(),
+              QStringList({"Must be a SW (Stickwell) file", "Must be a SW (Stickwell) file"}));
     EXPECT_EQ(fileRequests[0].title, "Open Label File");
     EXPECT_EQ(fileRequests[1].title, "Delete Label File");
     EXPECT_TRUE(QFileInfo::exists(home("notes.txt")));
@@ -426,6 +439,17 @@ TEST_F(MainScreenTest, WithoutAPrinterThePrintCommandsRefuse)
     EXPECT_TRUE(dialogsRun.isEmpty());
 }
 
+TEST_F(MainScreenTest, PrintingOpensThePrintDialogOnAFrozenCopyAndSetupThePageDialog)
+{
+    TSWMainScreen& w = window();
+    addNote("to print");
+    w.Ui().PrintButton->click();
+    w.Ui().PrinterSetup->trigger();
+    EXPECT_EQ(dialogsRun, QStringList({"TLabelPrintPrep", "QPageSetupDialog"}));
+    EXPECT_TRUE(QDir(home("")).entryList({"SW*.TMP"}).isEmpty());
+    EXPECT_TRUE(messages->records.empty());
+}
+
 TEST_F(MainScreenTest, AFailingPrinterCheckMeansNoPrinter)
 {
     sw::setPrinterCheck([]() -> bool { throw std::runtime_error("spooler gone"); });
@@ -466,3 +490,28 @@ TEST_F(MainScreenTest, ALaterCopyBringsTheWindowBackAndOpensItsFile)
 }
 
 } // namespace
+
+TEST_F(MainScreenTest, OpeningAndPaintingTextsAndCountersIsNoChange)
+{
+    registerAllObjectKinds();
+    {
+        TGBasePanel panel;
+        auto* text = new TGPLabel;
+        text->SetCaption("Jane Doe");
+        text->SetDepthShadow(2);
+        panel.AddObject(text, {12, 10, 200, 24});
+        auto* counter = new TGCounterLabel;
+        counter->SetTextBefore("No. ");
+        counter->SetStartingnumber(7);
+        counter->SetLeadingZeros(4);
+        panel.AddObject(counter, {12, 50, 120, 24});
+        TGLabelObjectFiler::SaveDesign(panel, home("texts.SW"), LabelLayout());
+    }
+    writeFile(home("SW.INI"), ("[MRU]\nF0=" + home("texts.SW") + "\n").toUtf8());
+    TSWMainScreen& w = window();
+    w.show();
+    w.grab(); // paint every object once
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.LabelPanel()->Objects().size(), 2);
+    EXPECT_FALSE(w.ChangesMade());
+}
