@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-image-formats-plugins
     fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine
     xvfb xauth x11-apps x11-xserver-utils imagemagick poppler-utils
+    cups-daemon cups-client
 )
 
 missing=()

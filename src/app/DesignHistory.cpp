@@ -152,8 +152,8 @@ void DesignHistory::OfferRecovery()
         RecoveryFile::remove();
         return;
     }
-    const QString what = kept->fileName.isEmpty() ? QStringLiteral("a new design")
-                                                  : QFileInfo(kept->fileName).fileName();
+    const QString what =
+        kept->fileName.isEmpty() ? QStringLiteral("a new design") : QFileInfo(kept->fileName).fileName();
     const bool restoreIt = sw::messages().question(
         QStringLiteral("Stickwell did not close normally last time.\rThe unsaved changes to %1 were kept.\r\r"
                        "Do you want to restore them?")

@@ -237,7 +237,8 @@ void FileCommands::DeleteClick()
         sw::messages().information(notSwFile());
         return;
     }
-    if (!sw::messages().question(QStringLiteral("Delete ") + *chosen + QStringLiteral("?"), QStringLiteral("CONFIRM")))
+    if (!sw::messages().question(QStringLiteral("Delete ") + *chosen + QStringLiteral("?"),
+                                 QStringLiteral("CONFIRM")))
         return;
     if (!QFile::remove(*chosen)) sw::messages().information(QStringLiteral("Unable to delete ") + *chosen);
 }

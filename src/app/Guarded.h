@@ -7,8 +7,7 @@
 #include <exception>
 #include <utility>
 
-template <class Command>
-void guarded(Command&& command)
+template <class Command> void guarded(Command&& command)
 {
     try {
         std::forward<Command>(command)();

@@ -50,8 +50,8 @@ void LayoutCommands::newDesign(bool fromTemplate)
         DoDrawArt();
     }
     SetTemplateCaption();
-    w.History().Reset(false);
     w.SetChangesMade(true);
+    w.History().Reset(false);
     w.SetButtons();
 }
 
@@ -83,7 +83,8 @@ bool LayoutCommands::GetLayoutFromTemplate(bool isNew)
 {
     WorkingLayout& layout = w.Layout();
     TSelectTemplate dialog(&w);
-    dialog.setCurrentLayout(layout.TemplateName, layout.PrinterType, layout.Category, layout.PaperCode, isNew);
+    dialog.setCurrentLayout(layout.TemplateName, layout.PrinterType, layout.Category, layout.PaperCode,
+                            isNew);
     if (w.RunDialog(dialog) != QDialog::Accepted) return false;
     layout.take(dialog.chosenLayout());
     w.SetLabelSizeFromInches(layout.ShapeCode, layout.LabelHeight, layout.LabelWidth);
@@ -161,8 +162,9 @@ void LayoutCommands::DefaultFontClick()
 
 QString LayoutCommands::DefaultFontNote()
 {
-    return QStringLiteral("Note: the default font is used for NEW objects only.\rTo change the font of an existing "
-                          "object, click it\rwith the RIGHT MOUSE BUTTON and select FONT");
+    return QStringLiteral(
+        "Note: the default font is used for NEW objects only.\rTo change the font of an existing "
+        "object, click it\rwith the RIGHT MOUSE BUTTON and select FONT");
 }
 
 void LayoutCommands::SetDefaultFontCaption()

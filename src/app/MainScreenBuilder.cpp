@@ -33,7 +33,8 @@ struct ToolDefinition {
 // In tool bar order. "\r" in a hint is a line break.
 constexpr ToolDefinition tools[] = {
     {psPointing, "Pointerbutton", "Selection tool", "pointer",
-     "Selects, moves and sizes objects. Click an object to select it, Shift+click to add it to the selection, or drag a rectangle around several objects. Right-click for the object's commands."},
+     "Selects, moves and sizes objects. Click an object to select it, Shift+click to add it to the "
+     "selection, or drag a rectangle around several objects. Right-click for the object's commands."},
     {psLabel, "DrawLabelButton", "Text tool", "text",
      "Drag a rectangle on the label to place one line of text."},
     {psMultiLineLabel, "DrawMLTextButton", "Multi-line text tool", "multiline",
@@ -44,8 +45,7 @@ constexpr ToolDefinition tools[] = {
      "Drag a rectangle to place one character of a symbol font."},
     {psRectangle, "DrawRectanglebutton", "Rectangle tool", "rectangle",
      "Drag to draw a rectangle. Right-click it for its pen, fill and colours."},
-    {psEllipse, "DrawEllipseButton", "Ellipse tool", "ellipse",
-     "Drag to draw an ellipse or a circle."},
+    {psEllipse, "DrawEllipseButton", "Ellipse tool", "ellipse", "Drag to draw an ellipse or a circle."},
     {psRoundRectangle, "DrawRoundrectbutton", "Round Rectangle tool", "roundrect",
      "Drag to draw a rectangle with rounded corners."},
     {psLine, "DrawLinebutton", "Line Tool", "line",
@@ -56,12 +56,11 @@ constexpr ToolDefinition tools[] = {
      "Drag a rectangle for a shape filled with a gradient or a texture, with outline and shadow."},
     {psRichLabel, "DrawRichText", "Rich Text tool \rMixed fonts, colors and styles", "richtext",
      "Drag a rectangle for text with mixed fonts, colours and styles."},
-    {psZerizEror, "DrawZerizErorButton", "ZerizEror tool \rSpecial Effects Text - fill with gradients or bitmaps",
-     "zerizeror",
+    {psZerizEror, "DrawZerizErorButton",
+     "ZerizEror tool \rSpecial Effects Text - fill with gradients or bitmaps", "zerizeror",
      "Drag a rectangle for large text filled with a gradient or a picture."},
     {psCircleText, "DrawCircleTextbutton", "CircleText Tool \rCircular or semi-circular text using any font",
-     "circletext",
-     "Drag a rectangle for text set along a circle or an arc."},
+     "circletext", "Drag a rectangle for text set along a circle or an arc."},
 };
 
 QString hintText(const char* hint)
@@ -178,7 +177,8 @@ void MainScreenBuilder::buildToolBar(QMainWindow& window, MainScreenUi& ui)
     row->addWidget(separator());
     row->addSpacing(6);
     const QString zoomHint =
-        QStringLiteral("Press plus (+) or minus (-) to \rincrease or decrease the zoom percentage").replace('\r', '\n');
+        QStringLiteral("Press plus (+) or minus (-) to \rincrease or decrease the zoom percentage")
+            .replace('\r', '\n');
     auto* magnifier = new QLabel;
     magnifier->setPixmap(glyph("zoom").pixmap(QSize(18, 18)));
     magnifier->setToolTip(zoomHint);
@@ -214,14 +214,18 @@ void MainScreenBuilder::buildToolBar(QMainWindow& window, MainScreenUi& ui)
     ui.ShowGrid = toolButton("ShowGrid", "Show grid toggle", "grid", true);
     ui.SnapToGrid = toolButton("SnapToGrid", "Snap to Grid toggle", "snap", true);
     ui.ShowArt = toolButton("ShowArt", "Show art toggle", "art", true);
-    ui.ShowGrid->setWhatsThis(QStringLiteral("Shows a grid of green dots on the label. The grid is never printed."));
-    ui.SnapToGrid->setWhatsThis(QStringLiteral("While down, moving and sizing objects with the mouse stops on the grid."));
-    ui.ShowArt->setWhatsThis(QStringLiteral("Shows a picture of the label stock behind the design, when the stock has one. "
-                                            "The picture is never printed."));
+    ui.ShowGrid->setWhatsThis(
+        QStringLiteral("Shows a grid of green dots on the label. The grid is never printed."));
+    ui.SnapToGrid->setWhatsThis(
+        QStringLiteral("While down, moving and sizing objects with the mouse stops on the grid."));
+    ui.ShowArt->setWhatsThis(
+        QStringLiteral("Shows a picture of the label stock behind the design, when the stock has one. "
+                       "The picture is never printed."));
     for (QWidget* w : {static_cast<QWidget*>(magnifier), static_cast<QWidget*>(ui.ZoomSpinnerUp),
                        static_cast<QWidget*>(ui.ZoomSpinnerDown), static_cast<QWidget*>(ui.ZoomLabel)})
-        w->setWhatsThis(QStringLiteral("Enlarges or reduces the label on the screen, from 50% to 150%. The plus and "
-                                       "minus keys of the numeric keypad do the same."));
+        w->setWhatsThis(
+            QStringLiteral("Enlarges or reduces the label on the screen, from 50% to 150%. The plus and "
+                           "minus keys of the numeric keypad do the same."));
     row->addWidget(ui.ShowGrid);
     row->addWidget(ui.SnapToGrid);
     row->addWidget(ui.ShowArt);
@@ -250,8 +254,9 @@ void MainScreenBuilder::buildDesignArea(QMainWindow& window, MainScreenUi& ui)
     auto* canvas = new DesignCanvas;
     ui.LabelPanel = new TGStickwellPanel32;
     ui.LabelPanel->setObjectName(QStringLiteral("LabelPanel"));
-    ui.LabelPanel->setWhatsThis(QStringLiteral("One label of the sheet, enlarged. Everything on it is printed on every "
-                                               "label position you choose. Right-click for the label's commands."));
+    ui.LabelPanel->setWhatsThis(
+        QStringLiteral("One label of the sheet, enlarged. Everything on it is printed on every "
+                       "label position you choose. Right-click for the label's commands."));
     canvas->setPanel(ui.LabelPanel, PanelLeft, PanelTop);
     area->setWidget(canvas);
     ui.DesignArea = area;
@@ -282,14 +287,18 @@ void MainScreenBuilder::buildBottomBar(MainScreenUi& ui)
     ui.MouseHelpButton->setIconSize(QSize(22, 22));
     ui.MouseHelpButton->setFixedSize(36, 34);
     ui.MouseHelpButton->setFocusPolicy(Qt::NoFocus);
-    ui.MouseHelpButton->setToolTip(QStringLiteral("Click here, then click anything in the window to see what it does"));
-    ui.PrintButton->setWhatsThis(QStringLiteral("Choose the label positions and the number of sheets, then print or preview."));
+    ui.MouseHelpButton->setToolTip(
+        QStringLiteral("Click here, then click anything in the window to see what it does"));
+    ui.PrintButton->setWhatsThis(
+        QStringLiteral("Choose the label positions and the number of sheets, then print or preview."));
     ui.QuickTipsButton->setWhatsThis(QStringLiteral("Answers to the questions people ask most."));
     ui.SaveButton->setWhatsThis(QStringLiteral("Saves your changes. Shown while there are unsaved changes."));
-    ui.CancelButton->setWhatsThis(QStringLiteral("Throws away the changes made since the design was last saved."));
+    ui.CancelButton->setWhatsThis(
+        QStringLiteral("Throws away the changes made since the design was last saved."));
     ui.HelpButton->setWhatsThis(QStringLiteral("Opens the help on the main window."));
     ui.ExitButton->setWhatsThis(QStringLiteral("Ends the program; you are asked to save unsaved changes."));
-    ui.MouseHelpButton->setWhatsThis(QStringLiteral("Click this button, then click any control to see what it does."));
+    ui.MouseHelpButton->setWhatsThis(
+        QStringLiteral("Click this button, then click any control to see what it does."));
     ui.SaveButton->hide();
     ui.CancelButton->hide();
     row->addWidget(ui.PrintButton);
@@ -330,7 +339,8 @@ void MainScreenBuilder::buildMenus(QMainWindow& window, MainScreenUi& ui)
     ui.Undo = item(ui.EditMenu, "&Undo", "Undo");
     ui.Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     ui.Redo = item(ui.EditMenu, "&Redo", "Redo");
-    ui.Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    ui.Redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     ui.EditMenu->addSeparator();
     ui.DefaultFont = item(ui.EditMenu, "&Default Font - ", "DefaultFont");
     ui.ChangeLayoutMenu = ui.EditMenu->addMenu(QStringLiteral("Change Label Layout"));

@@ -9,6 +9,9 @@
 #include "platform/Hints.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterNudges.h"
+#include "printing/LabelPrintCommand.h"
+#include "printing/TReportPrinter.h"
+#include "surface/TGStickwellPanel32.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -18,39 +21,14 @@
 #include <QWhatsThis>
 
 namespace {
-MainScreenCommands::PrintCommand& printCommand()
-{
-    static MainScreenCommands::PrintCommand command;
-    return command;
-}
-
-MainScreenCommands::PrintCommand& setupCommand()
-{
-    static MainScreenCommands::PrintCommand command;
-    return command;
-}
-
 constexpr int FaqTopic = 911;
 constexpr int SupportTopic = 1015;
 } // namespace
 
-MainScreenCommands::PrintCommand MainScreenCommands::setPrintCommand(PrintCommand command)
-{
-    PrintCommand previous = std::move(printCommand());
-    printCommand() = std::move(command);
-    return previous;
-}
-
-MainScreenCommands::PrintCommand MainScreenCommands::setPrinterSetupCommand(PrintCommand command)
-{
-    PrintCommand previous = std::move(setupCommand());
-    setupCommand() = std::move(command);
-    return previous;
-}
-
 QString MainScreenCommands::NoPrinterMessage()
 {
-    return QStringLiteral("No printers and/or no default printer found.\rPrint related action cannot continue.");
+    return QStringLiteral(
+        "No printers and/or no default printer found.\rPrint related action cannot continue.");
 }
 
 void MainScreenCommands::connectTo(const MainScreenUi& ui)
@@ -84,10 +62,7 @@ bool MainScreenCommands::printerReady()
 void MainScreenCommands::PrintPreviewClick()
 {
     if (!printerReady()) return;
-    if (printCommand())
-        printCommand()(w);
-    else
-        sw::messages().information(QStringLiteral("Printing is not available in this version."));
+    LabelPrintCommand::Run(*w.LabelPanel(), w.Layout().record(), &w);
 }
 
 void MainScreenCommands::FineTuningClick()
@@ -101,11 +76,8 @@ void MainScreenCommands::FineTuningClick()
 
 void MainScreenCommands::PrinterSetupClick()
 {
-    if (!printerReady()) return;
-    if (setupCommand())
-        setupCommand()(w);
-    else
-        sw::messages().information(QStringLiteral("Printer set-up is not available in this version."));
+    if (!printerReady() || !w.ReportPrinter()) return;
+    w.ReportPrinter()->PrinterSetupDialog(&w);
 }
 
 void MainScreenCommands::HelpClick()

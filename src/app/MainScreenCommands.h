@@ -2,7 +2,6 @@
 // The main window's remaining commands: printing and the printer settings (refused with a message
 // when there is no printer), help, hints, the About box and the web site.
 #include <QString>
-#include <functional>
 
 class TSWMainScreen;
 struct MainScreenUi;
@@ -12,12 +11,6 @@ public:
     explicit MainScreenCommands(TSWMainScreen& window) : w(window) {}
 
     void connectTo(const MainScreenUi& ui);
-
-    // What "&Print or Preview" and "&Print/Preview" run once a printer is known to exist. Installed
-    // by the printing side; without one the user is told printing is not available.
-    using PrintCommand = std::function<void(TSWMainScreen&)>;
-    static PrintCommand setPrintCommand(PrintCommand command);
-    static PrintCommand setPrinterSetupCommand(PrintCommand command);
 
     static QString NoPrinterMessage();
 

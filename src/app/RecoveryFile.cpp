@@ -43,7 +43,8 @@ std::optional<RecoveryFile::Contents> RecoveryFile::read()
     in >> magic >> version;
     if (magic != Magic || version != Version) return std::nullopt;
     in >> c.fileName >> c.design.zoom >> layoutBytes >> c.design.bytes;
-    if (in.status() != QDataStream::Ok || !(c.design.zoom > 0.0f && c.design.zoom < 10.0f)) return std::nullopt;
+    if (in.status() != QDataStream::Ok || !(c.design.zoom > 0.0f && c.design.zoom < 10.0f))
+        return std::nullopt;
     try {
         // Read through once without keeping anything, so a damaged copy is never offered.
         class Discard : public ComponentHost {

@@ -49,12 +49,14 @@ void TMRUFileList::SetFileMenu(QMenu* menu)
 
 void TMRUFileList::trim()
 {
-    while (items.size() > maximum) items.removeLast();
+    while (items.size() > maximum)
+        items.removeLast();
 }
 
 void TMRUFileList::AddItem(const QString& fileName)
 {
-    if (fileName.isEmpty() || fileName.contains(QLatin1Char('\n')) || fileName.contains(QLatin1Char('\r'))) return;
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('\n')) || fileName.contains(QLatin1Char('\r')))
+        return;
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (items[i].compare(fileName, Qt::CaseInsensitive) == 0) {
             items.removeAt(i);

@@ -5,7 +5,8 @@
 class TMRUMenuItem : public QAction {
     Q_OBJECT
 public:
-    TMRUMenuItem(int itemNumber, const QString& caption, QObject* parent) : QAction(caption, parent), number(itemNumber)
+    TMRUMenuItem(int itemNumber, const QString& caption, QObject* parent)
+        : QAction(caption, parent), number(itemNumber)
     {
     }
     int ItemNumber() const { return number; }

@@ -20,24 +20,28 @@ TPrintFineTune::TPrintFineTune(const sw::PrinterNudges& initial, QWidget* parent
 
     auto* panels = new QGridLayout;
     panels->setSpacing(10);
-    panels->addWidget(buildPanel(TopMargin, QStringLiteral("Top Margin nudge"),
-                                 QStringLiteral("Increase or decrease to adjust where vertical printing starts. "),
-                                 QStringLiteral("TopMargin")),
-                      0, 0);
-    panels->addWidget(buildPanel(LeftMargin, QStringLiteral("Left Margin nudge"),
-                                 QStringLiteral("Increase or decrease to adjust where horizontal printing starts. "),
-                                 QStringLiteral("LeftMargin")),
-                      0, 1);
     panels->addWidget(
-        buildPanel(VerticalSpacing, QStringLiteral("Vertical Spacing"),
-                   QStringLiteral("Increase or decrease to adjust vertical spacing between labels.( You may need to "
-                                  "adjust this if printing \"creeps\" between the top and bottom labels.)"),
-                   QStringLiteral("VerticalSpacing")),
+        buildPanel(TopMargin, QStringLiteral("Top Margin nudge"),
+                   QStringLiteral("Increase or decrease to adjust where vertical printing starts. "),
+                   QStringLiteral("TopMargin")),
+        0, 0);
+    panels->addWidget(
+        buildPanel(LeftMargin, QStringLiteral("Left Margin nudge"),
+                   QStringLiteral("Increase or decrease to adjust where horizontal printing starts. "),
+                   QStringLiteral("LeftMargin")),
+        0, 1);
+    panels->addWidget(
+        buildPanel(
+            VerticalSpacing, QStringLiteral("Vertical Spacing"),
+            QStringLiteral("Increase or decrease to adjust vertical spacing between labels.( You may need to "
+                           "adjust this if printing \"creeps\" between the top and bottom labels.)"),
+            QStringLiteral("VerticalSpacing")),
         1, 0);
-    panels->addWidget(buildPanel(HorizontalSpacing, QStringLiteral("Horizontal Spacing"),
-                                 QStringLiteral("Increase or decrease to adjust horizontal spacing between labels "),
-                                 QStringLiteral("HorizontalSpacing")),
-                      1, 1);
+    panels->addWidget(
+        buildPanel(HorizontalSpacing, QStringLiteral("Horizontal Spacing"),
+                   QStringLiteral("Increase or decrease to adjust horizontal spacing between labels "),
+                   QStringLiteral("HorizontalSpacing")),
+        1, 1);
 
     okButton = new QPushButton(QStringLiteral("Ok"));
     okButton->setObjectName(QStringLiteral("OKButton"));
@@ -67,9 +71,9 @@ TPrintFineTune::TPrintFineTune(const sw::PrinterNudges& initial, QWidget* parent
     buttons->addWidget(cancelButton);
     buttons->addWidget(helpButton);
 
-    auto* intro = new QLabel(QStringLiteral(
-        "Each step moves printing by 1/32 inch, up to 8/32 (a quarter of an inch) either way. "
-        "The corrections apply to every sheet printed or previewed on this computer."));
+    auto* intro = new QLabel(
+        QStringLiteral("Each step moves printing by 1/32 inch, up to 8/32 (a quarter of an inch) either way. "
+                       "The corrections apply to every sheet printed or previewed on this computer."));
     intro->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -163,7 +167,8 @@ void TPrintFineTune::DefaultButtonClick()
 
 void TPrintFineTune::ShowValues()
 {
-    for (int i = 0; i < 4; ++i) valueLabels[i]->setText(ValueText(values[i]));
+    for (int i = 0; i < 4; ++i)
+        valueLabels[i]->setText(ValueText(values[i]));
 }
 
 void TPrintFineTune::showEvent(QShowEvent* event)

@@ -57,7 +57,8 @@ TSWMainScreen::TSWMainScreen(QWidget* parent) : QMainWindow(parent)
     setFont(QFont(QStringLiteral("Arial"), 8));
     MainScreenBuilder::build(*this, ui);
     QSize size(DesignWidth, DesignHeight);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) size = size.boundedTo(s->availableGeometry().size() * 0.9);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        size = size.boundedTo(s->availableGeometry().size() * 0.9);
     resize(size);
 
     files = std::make_unique<FileCommands>(*this);
@@ -106,7 +107,8 @@ void TSWMainScreen::connectCommands()
     connect(ui.SnapToGrid, &QToolButton::toggled, panel, &TGBasePanel::SetSnapToGrid);
     connect(ui.ShowArt, &QToolButton::toggled, this, [this] { guarded([this] { layouts->DoDrawArt(); }); });
     connect(ui.ZoomSpinnerUp, &QToolButton::clicked, this, [this] { guarded([this] { zoom->ZoomIn(); }); });
-    connect(ui.ZoomSpinnerDown, &QToolButton::clicked, this, [this] { guarded([this] { zoom->ZoomOut(); }); });
+    connect(ui.ZoomSpinnerDown, &QToolButton::clicked, this,
+            [this] { guarded([this] { zoom->ZoomOut(); }); });
 
     FileCommands* f = files.get();
     connect(ui.Open, &QAction::triggered, this, [f] { guarded([f] { f->OpenClick(); }); });
@@ -121,10 +123,14 @@ void TSWMainScreen::connectCommands()
     connect(ui.ExitButton, &QPushButton::clicked, this, [this] { guarded([this] { ExitClick(); }); });
 
     LayoutCommands* l = layouts.get();
-    connect(ui.NewFromTemplate, &QAction::triggered, this, [l] { guarded([l] { l->NewFromTemplateClick(); }); });
-    connect(ui.NewUserDefined, &QAction::triggered, this, [l] { guarded([l] { l->NewUserDefinedClick(); }); });
-    connect(ui.ChangeFromTemplate, &QAction::triggered, this, [l] { guarded([l] { l->ChangeFromTemplateClick(); }); });
-    connect(ui.ChangeUserDefined, &QAction::triggered, this, [l] { guarded([l] { l->ChangeUserDefinedClick(); }); });
+    connect(ui.NewFromTemplate, &QAction::triggered, this,
+            [l] { guarded([l] { l->NewFromTemplateClick(); }); });
+    connect(ui.NewUserDefined, &QAction::triggered, this,
+            [l] { guarded([l] { l->NewUserDefinedClick(); }); });
+    connect(ui.ChangeFromTemplate, &QAction::triggered, this,
+            [l] { guarded([l] { l->ChangeFromTemplateClick(); }); });
+    connect(ui.ChangeUserDefined, &QAction::triggered, this,
+            [l] { guarded([l] { l->ChangeUserDefinedClick(); }); });
     connect(ui.DefaultFont, &QAction::triggered, this, [l] { guarded([l] { l->DefaultFontClick(); }); });
 
     DesignHistory* h = history;
@@ -137,7 +143,8 @@ void TSWMainScreen::connectCommands()
 void TSWMainScreen::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!activationStarted) QMetaObject::invokeMethod(this, &TSWMainScreen::FormActivate, Qt::QueuedConnection);
+    if (!activationStarted)
+        QMetaObject::invokeMethod(this, &TSWMainScreen::FormActivate, Qt::QueuedConnection);
 }
 
 void TSWMainScreen::FormActivate()
@@ -266,7 +273,9 @@ void TSWMainScreen::LoadPreferences()
     StoredFont font = ui.LabelPanel->PanelFont();
     font.Name = f.Name;
     font.setPointSize(f.Size);
-    const auto style = [&font](uint32_t bit, bool on) { font.Style = on ? (font.Style | bit) : (font.Style & ~bit); };
+    const auto style = [&font](uint32_t bit, bool on) {
+        font.Style = on ? (font.Style | bit) : (font.Style & ~bit);
+    };
     style(fsBold, f.Bold);
     style(fsItalic, f.Italic);
     style(fsUnderline, f.Underline);
@@ -277,8 +286,8 @@ void TSWMainScreen::LoadPreferences()
 void TSWMainScreen::SavePreferences()
 {
     const StoredFont& font = ui.LabelPanel->PanelFont();
-    preferences.DefaultFont = {font.Name, font.pointSize(), (font.Style & fsBold) != 0, (font.Style & fsItalic) != 0,
-                               (font.Style & fsUnderline) != 0};
+    preferences.DefaultFont = {font.Name, font.pointSize(), (font.Style & fsBold) != 0,
+                               (font.Style & fsItalic) != 0, (font.Style & fsUnderline) != 0};
     preferences.ShowHints = ui.ShowHints->isChecked();
     try {
         sw::IniFile ini(Preferences::iniFileName());
@@ -315,7 +324,8 @@ void TSWMainScreen::RestoreDesign(const DesignSnapshot& state)
     panel->SetZoom(state.zoom);
     LabelLayout unused;
     TGLabelObjectFiler::decodeDesign(state.bytes, *panel, unused);
-    for (TGGraphicControl* o : panel->Objects()) o->setObjectName(o->storedName());
+    for (TGGraphicControl* o : panel->Objects())
+        o->setObjectName(o->storedName());
     panel->AttachObjects();
     panel->SetZoom(shownZoom);
     layouts->SetTemplateCaption();

@@ -44,5 +44,6 @@ void ZoomControl::apply(float factor)
 
 void ZoomControl::ShowZoom()
 {
-    w.Ui().ZoomLabel->setText(QString::number(sw::rnd(double(w.LabelPanel()->Zoom()) * 100)) + QStringLiteral("%"));
+    w.Ui().ZoomLabel->setText(QString::number(sw::rnd(double(w.LabelPanel()->Zoom()) * 100)) +
+                              QStringLiteral("%"));
 }

@@ -3,6 +3,7 @@
 #include "StartUp.h"
 #include "TSWMainScreen.h"
 #include "help/HelpWindow.h"
+#include "platform/MessageService.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/SingleInstance.h"
 #include "platform/StickwellApplication.h"
@@ -16,14 +17,16 @@
 int main(int argc, char** argv)
 {
     QStringList args;
-    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     const bool batch = CommandLine::isBatchMode(args);
     // Batch modes work without a display.
     if (batch && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (batch && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toLocal8Bit() + "/stickwell-runtime-" + QByteArray::number(getuid()));
+        qputenv("XDG_RUNTIME_DIR",
+                QDir::tempPath().toLocal8Bit() + "/stickwell-runtime-" + QByteArray::number(getuid()));
 
     sw::StickwellApplication app(argc, argv);
     if (batch) {
@@ -34,7 +37,11 @@ int main(int argc, char** argv)
     // One copy per user: a later one hands its file to the running copy, which comes to the front.
     const QString fileArgument = args.isEmpty() ? QString() : QFileInfo(args.first()).absoluteFilePath();
     sw::SingleInstance instance(sw::SingleInstance::keyFor(sw::programDirectory()));
-    if (!instance.becomePrimary()) return instance.sendToPrimary(fileArgument) ? 0 : 1;
+    if (!instance.becomePrimary()) {
+        if (instance.sendToPrimary(fileArgument)) return 0;
+        sw::messages().error(QStringLiteral("Stickwell is already running but does not respond."));
+        return 1;
+    }
 
     StartUp::renameOldPreferences(sw::programDirectory());
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -45,7 +52,7 @@ int main(int argc, char** argv)
     TSWMainScreen window;
     window.SetStartupFile(fileArgument);
     QObject::connect(&instance, &sw::SingleInstance::activationRequested, &window,
-                     &TSWMainScreen::ActivateFromOtherInstance);
+                     &TSWMainScreen::ActivateFromOtherInstance, Qt::QueuedConnection);
     QApplication::restoreOverrideCursor();
     window.FormActivate();
 

@@ -92,8 +92,12 @@ void HelpWindow::install()
     sw::setHelpTopicHandler([](int topic) {
         HelpWindow& window = instance();
         window.showTopic(topic);
-        if (!window.isVisible()) window.placeBesideActiveWindow();
+        const bool first = !window.isVisible();
+        const QPointer<QWidget> asking = QApplication::activeWindow();
+        if (first) window.placeBeside(asking);
         window.show();
+        // Some window managers place a new window themselves; the position is given again once shown.
+        if (first) window.placeBeside(asking);
         if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.raise();
         window.activateWindow();
@@ -113,10 +117,10 @@ HelpWindow& HelpWindow::instance()
     return *window;
 }
 
-void HelpWindow::placeBesideActiveWindow()
+void HelpWindow::placeBeside(const QWidget* asking)
 {
     // Beside the window that asked when there is room, so the help and the dialog can both be seen.
-    const QWidget* asking = QApplication::activeWindow();
+    if (asking == this) asking = nullptr;
     const QScreen* screen = asking && asking->screen() ? asking->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect free = screen->availableGeometry();
@@ -137,13 +141,15 @@ void HelpWindow::placeBesideActiveWindow()
 
 QUrl HelpWindow::topicUrl(int topic)
 {
-    return QUrl(topic == 0 ? QStringLiteral("qrc:/help/contents.html") : QStringLiteral("qrc:/help/%1.html").arg(topic));
+    return QUrl(topic == 0 ? QStringLiteral("qrc:/help/contents.html")
+                           : QStringLiteral("qrc:/help/%1.html").arg(topic));
 }
 
 bool HelpWindow::hasTopic(int topic)
 {
     registerHelpPages();
-    return QFile::exists(topic == 0 ? QStringLiteral(":/help/contents.html") : QStringLiteral(":/help/%1.html").arg(topic));
+    return QFile::exists(topic == 0 ? QStringLiteral(":/help/contents.html")
+                                    : QStringLiteral(":/help/%1.html").arg(topic));
 }
 
 void HelpWindow::showTopic(int topic)
@@ -166,5 +172,6 @@ QString HelpWindow::currentTitle() const
 void HelpWindow::updateTitle()
 {
     const QString title = view->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Stickwell Help") : QStringLiteral("Stickwell Help - ") + title);
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Stickwell Help")
+                                   : QStringLiteral("Stickwell Help - ") + title);
 }

@@ -27,7 +27,8 @@ public:
     int currentTopic() const;
     QString currentTitle() const;
     QTextBrowser* browser() const { return view; }
-    void placeBesideActiveWindow();
+    // Beside the window (or on the screen's centre without one).
+    void placeBeside(const QWidget* asking);
 
 private:
     void updateTitle();

@@ -23,7 +23,8 @@ std::optional<QString> runDialog(const FileRequest& request)
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(request.defaultSuffix);
         if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!request.proposedName.isEmpty()) dialog.selectFile(QDir(request.directory).filePath(request.proposedName));
+        if (!request.proposedName.isEmpty())
+            dialog.selectFile(QDir(request.directory).filePath(request.proposedName));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

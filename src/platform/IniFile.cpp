@@ -84,7 +84,8 @@ int IniFile::findSection(const QString& section) const
 int IniFile::sectionEnd(int headerIndex) const
 {
     int i = headerIndex + 1;
-    while (i < lines.size() && !isHeader(lines[i])) ++i;
+    while (i < lines.size() && !isHeader(lines[i]))
+        ++i;
     return i;
 }
 
@@ -160,7 +161,8 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 QStringList IniFile::readSection(const QString& section) const
 {
     QStringList keys;
-    for (const auto& entry : readSectionValues(section)) keys << entry.first;
+    for (const auto& entry : readSectionValues(section))
+        keys << entry.first;
     return keys;
 }
 
@@ -203,7 +205,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     // After the section's last non-blank line, so a blank line between sections stays.
     int insertAt = sectionEnd(header);
-    while (insertAt > header + 1 && lines[insertAt - 1].trimmed().isEmpty()) --insertAt;
+    while (insertAt > header + 1 && lines[insertAt - 1].trimmed().isEmpty())
+        --insertAt;
     lines.insert(insertAt, line);
     modified = true;
 }
@@ -238,7 +241,8 @@ void IniFile::save()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) throw IniWriteError(path);
     QByteArray bytes;
-    for (const QString& l : lines) bytes += l.toUtf8() + newline.toLatin1();
+    for (const QString& l : lines)
+        bytes += l.toUtf8() + newline.toLatin1();
     if (file.write(bytes) != bytes.size() || !file.commit()) throw IniWriteError(path);
     modified = false;
 }

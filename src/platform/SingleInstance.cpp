@@ -18,7 +18,9 @@ constexpr char requestPrefix[] = "OPEN ";
 QString SingleInstance::keyFor(const QString& programDirectory)
 {
     const QByteArray dirHash =
-        QCryptographicHash::hash(QDir::cleanPath(programDirectory).toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+        QCryptographicHash::hash(QDir::cleanPath(programDirectory).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(12);
     return QStringLiteral("stickwell-%1-%2").arg(getuid()).arg(QString::fromLatin1(dirHash));
 }
 
@@ -64,7 +66,8 @@ bool SingleInstance::sendToPrimary(const QString& fileName, int timeoutMs)
     socket.write(request + '\n');
     if (!socket.waitForBytesWritten(std::max<qint64>(1, timeoutMs - timer.elapsed()))) return false;
     while (!socket.canReadLine()) {
-        if (timer.elapsed() >= timeoutMs || !socket.waitForReadyRead(std::max<qint64>(1, timeoutMs - timer.elapsed())))
+        if (timer.elapsed() >= timeoutMs ||
+            !socket.waitForReadyRead(std::max<qint64>(1, timeoutMs - timer.elapsed())))
             return false;
     }
     return socket.readLine().trimmed() == "OK";

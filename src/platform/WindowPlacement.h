@@ -20,7 +20,8 @@ public:
     // Puts the window where it was (shifted back onto a smaller screen) or centres it when nothing
     // is stored, maximises it when it was, and writes the placement at once so the section exists
     // from the first run on. Throws IniWriteError when the file cannot be written.
-    static void restore(QWidget& window, const QString& className, IniFile& ini, bool designMaximized = false);
+    static void restore(QWidget& window, const QString& className, IniFile& ini,
+                        bool designMaximized = false);
     static void save(const QWidget& window, const QString& className, IniFile& ini);
 
     // A stored rectangle that reaches past the screen's right or bottom edge moves left or up by

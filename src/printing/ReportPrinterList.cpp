@@ -7,7 +7,11 @@
 namespace {
 
 struct State {
-    State() { list = ReportPrinterList::systemEntries(&defaultIndex); index = defaultIndex; }
+    State()
+    {
+        list = ReportPrinterList::systemEntries(&defaultIndex);
+        index = defaultIndex;
+    }
     std::vector<ReportPrinterList::Entry> list;
     int index = -1;
     int defaultIndex = -1;

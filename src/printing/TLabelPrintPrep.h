@@ -49,7 +49,8 @@ public:
     // picture for the sheet, places the positions and sets the number of pages back to 1.
     void FormActivate();
     void DetermineRectangles();
-    // The picture rectangle of position row x across + column; right and bottom exclusive.
+    // The picture rectangle of position row x across + column. Its right and bottom edge lines
+    // are outside it: right() + 1 and bottom() + 1 are the edges computed for the position.
     QRect PositionRect(int index) const;
     // Positions the picture shows: across x down, at most MaxPositions.
     int PositionCount() const;
@@ -58,7 +59,7 @@ public:
     // True when any of the sheet's positions is selected.
     bool AnyChecked() const;
     std::vector<bool> Selection() const;
-    // The sheet in the picture, right and bottom exclusive.
+    // The sheet in the picture, edges as for PositionRect.
     QRect SheetRect() const;
     double PictureScale() const { return 0.2 * screenPpi; }
 
@@ -95,6 +96,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildForm();
@@ -115,6 +117,7 @@ private:
     std::array<QRect, MaxPositions> rectangles{};
     std::array<bool, MaxPositions> selection{};
     bool toPrinter = true;
+    bool shown = false;
 
     QWidget* pagePanel = nullptr;
     QLabel* pageLabel = nullptr;

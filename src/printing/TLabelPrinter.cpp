@@ -1,5 +1,6 @@
 #include "TLabelPrinter.h"
 
+#include "PrintingResources.h"
 #include "platform/MessageService.h"
 #include "surface/TGStickwellPanel32.h"
 
@@ -14,19 +15,14 @@
 namespace {
 const QString cancelCaption = QStringLiteral("Cancel");
 const QString stopCaption = QStringLiteral("Stop");
-
-void initResources()
-{
-    Q_INIT_RESOURCE(preview);
-}
 } // namespace
 
-TLabelPrinter::TLabelPrinter(TGStickwellPanel32& panel, const LabelLayout& layout, const sw::PrinterNudges& nudges,
-                             bool toPrinter, QWidget* parent)
+TLabelPrinter::TLabelPrinter(TGStickwellPanel32& panel, const LabelLayout& layout,
+                             const sw::PrinterNudges& nudges, bool toPrinter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), panel(panel),
       imposer(panel, layout, nudges), toPrinter(toPrinter)
 {
-    initResources();
+    registerPrintingResources();
     setObjectName(QStringLiteral("LabelPrinter"));
     setWindowTitle(QStringLiteral("Print Status Screen"));
     imposer.SetPreview(!toPrinter);
@@ -75,12 +71,17 @@ TLabelPrinter::~TLabelPrinter()
 
 QString TLabelPrinter::OutcomeText(bool toPrinter, bool aborted, bool specialEffects)
 {
-    if (aborted) return toPrinter ? QStringLiteral("\rLabel Print Canceled!") : QStringLiteral("\rLabel Preview Canceled!");
+    if (aborted)
+        return toPrinter ? QStringLiteral("\rLabel Print Canceled!")
+                         : QStringLiteral("\rLabel Preview Canceled!");
     if (specialEffects)
-        return toPrinter ? QStringLiteral("Print job completed and sent to printer!\r\rNote: this label contains complex "
-                                          "shapes or text.\rPlease be patient while the printer produces its\routput...")
-                         : QStringLiteral("Label preview ready to view!\r\rNote: This label contains complex shapes or "
-                                          "text.\rPlease be patient while the label previewer\rprepares the viewing page");
+        return toPrinter
+                   ? QStringLiteral(
+                         "Print job completed and sent to printer!\r\rNote: this label contains complex "
+                         "shapes or text.\rPlease be patient while the printer produces its\routput...")
+                   : QStringLiteral(
+                         "Label preview ready to view!\r\rNote: This label contains complex shapes or "
+                         "text.\rPlease be patient while the label previewer\rprepares the viewing page");
     return toPrinter ? QStringLiteral("Label Print Completed!") : QStringLiteral("\rLabel Preview Ready!");
 }
 

@@ -1,5 +1,6 @@
 #include "TReportPrinter.h"
 
+#include "CupsQueue.h"
 #include "ReportPrinterList.h"
 #include "platform/MessageService.h"
 #include "platform/ModalRunner.h"
@@ -7,9 +8,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
+#include <QTemporaryFile>
 #include <filesystem>
+#include <optional>
 
 namespace {
 // Spoolers show no more of a job's name than this.
@@ -24,6 +28,7 @@ TReportPrinter::~TReportPrinter()
     if (printer) {
         detachPainter();
         discardPartFile();
+        discardSpoolFile();
     }
 }
 
@@ -106,6 +111,21 @@ void TReportPrinter::discardPartFile()
     partFileName.clear();
 }
 
+QString TReportPrinter::reserveSpoolFile() const
+{
+    // Not named ".pdf": with that suffix Qt would stop treating the printer as the queue.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/stickwell-XXXXXX.prn"));
+    file.setAutoRemove(false);
+    if (!file.open()) throw ReportError(QStringLiteral("Cannot create file ") + file.fileTemplate());
+    return file.fileName();
+}
+
+void TReportPrinter::discardSpoolFile()
+{
+    if (!spoolFileName.isEmpty()) QFile::remove(spoolFileName);
+    spoolFileName.clear();
+}
+
 void TReportPrinter::deviceBeginJob()
 {
     const auto entry = ReportPrinterList::current();
@@ -117,11 +137,16 @@ void TReportPrinter::deviceBeginJob()
     if (entry->pdf) {
         partFileName = reservePartFile();
         printer->setOutputFileName(partFileName);
+    } else {
+        // The queue's file is kept until the job has ended, and only then queued (CupsQueue.h).
+        spoolFileName = reserveSpoolFile();
+        printer->setOutputFileName(spoolFileName);
     }
     try {
         attachPainter(printer.get());
     } catch (const ReportError&) {
         discardPartFile();
+        discardSpoolFile();
         printer.reset();
         throw ReportError(QStringLiteral("The printer ") + entry->device +
                           QStringLiteral(" could not start the job."));
@@ -144,10 +169,24 @@ void TReportPrinter::devicePageStarted()
 
 void TReportPrinter::deviceEndJob(bool aborted)
 {
-    // A queue is told to drop the job; a PDF is simply never moved into place.
+    // An aborted job goes nowhere: a queue never receives it, a PDF is never moved into place.
     const bool pdf = !partFileName.isEmpty();
-    if (aborted && !pdf) printer->abort();
     detachPainter();
+    if (!spoolFileName.isEmpty()) {
+        std::optional<ReportError> refused;
+        if (!aborted) {
+            try {
+                CupsQueue::submit(printer->printerName(), spoolFileName, printer->docName(),
+                                  CupsQueue::optionsFor(*printer));
+            } catch (const ReportError& e) {
+                refused = e;
+            }
+        }
+        discardSpoolFile();
+        printer.reset();
+        if (refused) throw *refused;
+        return;
+    }
     std::error_code error;
     if (!aborted && pdf) {
         // A file that is replaced keeps who may read it.

@@ -1,7 +1,8 @@
 #pragma once
 // A job on the current printer of ReportPrinterList. The PDF printer writes its file under a
 // temporary name next to OutputFileName and renames it into place only when the job ends
-// normally: an aborted or failed job leaves any earlier file untouched and no partial one.
+// normally: an aborted or failed job leaves any earlier file untouched and no partial one. A CUPS
+// queue likewise receives its job only when the job ends normally.
 // Owns the QPrinter of the running job.
 #include "TCanvasReport.h"
 
@@ -41,9 +42,13 @@ class TReportPrinter : public TCanvasReport {
   private:
     QString reservePartFile() const;
     void discardPartFile();
+    QString reserveSpoolFile() const;
+    void discardSpoolFile();
 
     QString outputFileName;
     QString partFileName;
+    // A queue's job as Qt writes it, sent to the queue when the job ends normally.
+    QString spoolFileName;
     std::unique_ptr<QPrinter> printer;
     int sheets = 0;
 };

@@ -26,7 +26,8 @@ void AppFixture::SetUp()
 {
     ClassRegistry::instance().registerClass<TNoteObject>();
     QDir dir(sw::programDirectory());
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) dir.remove(entry);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
+        dir.remove(entry);
     sw::printerNudges() = {};
     sw::setHintsShown(true);
     sw::setPrinterCheck([] { return true; });

@@ -31,10 +31,12 @@ TEST_F(FineTuneTest, ValueTextsSayWhichWayAndHowFar)
 TEST_F(FineTuneTest, ArrowsStopAtPlusAndMinusEight)
 {
     TPrintFineTune dialog(sw::PrinterNudges{});
-    for (int i = 0; i < 9; ++i) dialog.DownArrow(TPrintFineTune::TopMargin)->click();
+    for (int i = 0; i < 9; ++i)
+        dialog.DownArrow(TPrintFineTune::TopMargin)->click();
     EXPECT_EQ(dialog.Value(TPrintFineTune::TopMargin), 8);
     EXPECT_EQ(dialog.ValueLabel(TPrintFineTune::TopMargin)->text(), "Increase by 8/32\"");
-    for (int i = 0; i < 9; ++i) dialog.UpArrow(TPrintFineTune::HorizontalSpacing)->click();
+    for (int i = 0; i < 9; ++i)
+        dialog.UpArrow(TPrintFineTune::HorizontalSpacing)->click();
     EXPECT_EQ(dialog.Value(TPrintFineTune::HorizontalSpacing), -8);
     EXPECT_EQ(dialog.ValueLabel(TPrintFineTune::HorizontalSpacing)->text(), "Decrease by 8/32\"");
     EXPECT_EQ(dialog.Value(TPrintFineTune::LeftMargin), 0);
@@ -113,7 +115,7 @@ TEST(AboutBox, ShowsTheVersionAndClosesWithOk)
 
 TEST(HelpPages, EveryTopicTheProgramNamesHasATitledPage)
 {
-    const int topics[] = {0,    911,   1015,  1019,  1048,  1050,  1073,  1074,  1092,  40001,
+    const int topics[] = {0,     911,   1015,  1019,  1048,  1050,  1073,  1074,  1092,  40001,
                           40003, 40004, 40005, 40006, 40008, 40011, 40012, 40013, 40014, 40017};
     HelpWindow window;
     for (int topic : topics) {
@@ -129,15 +131,16 @@ TEST(HelpPages, EveryTopicTheProgramNamesHasATitledPage)
 TEST(HelpPages, LinksBetweenPagesAllLead)
 {
     const QRegularExpression link(R"(href="([^"]+)\.html")");
-    for (int topic : {0, 911, 1015, 1019, 1048, 1050, 1073, 1074, 1092, 40001, 40003, 40004, 40005, 40006, 40008,
-                      40011, 40012, 40013, 40014, 40017}) {
+    for (int topic : {0,     911,   1015,  1019,  1048,  1050,  1073,  1074,  1092,  40001,
+                      40003, 40004, 40005, 40006, 40008, 40011, 40012, 40013, 40014, 40017}) {
         HelpWindow::hasTopic(topic); // registers the pages
         QFile page(HelpWindow::topicUrl(topic).toString().mid(3));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << topic;
         const QString html = QString::fromUtf8(page.readAll());
         for (auto it = link.globalMatch(html); it.hasNext();) {
             const QString target = it.next().captured(1);
-            EXPECT_TRUE(target == "contents" || HelpWindow::hasTopic(target.toInt())) << topic << " -> " << target.toStdString();
+            EXPECT_TRUE(target == "contents" || HelpWindow::hasTopic(target.toInt()))
+                << topic << " -> " << target.toStdString();
         }
     }
 }

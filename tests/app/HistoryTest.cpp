@@ -107,7 +107,8 @@ TEST_F(HistoryTest, UndoAcrossAZoomChangeComesBackAtTheShownZoom)
     EXPECT_EQ(w.LabelPanel()->Zoom(), 1.2f);
     ASSERT_EQ(w.LabelPanel()->Objects().size(), 1);
     EXPECT_EQ(w.LabelPanel()->Objects()[0]->BoundsRect(), QRect(12, 12, 60, 24));
-    for (int i = 0; i < 2; ++i) w.Ui().ZoomSpinnerDown->click();
+    for (int i = 0; i < 2; ++i)
+        w.Ui().ZoomSpinnerDown->click();
     EXPECT_EQ(designBytes(), atOne);
 }
 
@@ -138,7 +139,8 @@ TEST(UndoSteps, TheOldestStepsGoBeyondTheLimit)
     EXPECT_EQ(h.size(), UndoHistory::Limit);
     EXPECT_FALSE(h.isClean()); // the saved state has gone
     int undone = 0;
-    while (h.undo()) ++undone;
+    while (h.undo())
+        ++undone;
     EXPECT_EQ(undone, UndoHistory::Limit - 1);
     EXPECT_EQ(h.current().bytes, QByteArray::number(21));
     // Recording the same state again is not a step.
@@ -195,7 +197,7 @@ TEST_F(HistoryTest, ADeclinedRecoveryCopyIsRemovedAndTheDesignStays)
     writeFile(home("SW.INI"), ("[MRU]\nF0=" + home("d.SW") + "\n").toUtf8());
     TSWMainScreen& w = window();
     ASSERT_TRUE(RecoveryFile::exists()); // untouched until offered
-    w.History().OfferRecovery(); // answered No
+    w.History().OfferRecovery();         // answered No
     EXPECT_EQ(messages->records.size(), 1u);
     EXPECT_TRUE(messages->texts()[0].contains("a new design"));
     EXPECT_FALSE(RecoveryFile::exists());

@@ -45,9 +45,10 @@ TEST_F(IniFileTest, IntegersReadInDecimalOrHexElseTheDefault)
         const char* text;
         int expected;
     };
-    const Case cases[] = {{"12", 12},   {" -3 ", -3},   {"0x0C", 12},        {"0X0c", 12},   {"0xFFFFFFFF", -1},
-                          {"", 77},     {"12abc", 77},  {"0x", 77},          {"abc", 77},    {"1.5", 77},
-                          {"+4", 4},    {"0x1G", 77},   {"99999999999", 77}, {"0x123456789", 77}};
+    const Case cases[] = {{"12", 12},          {" -3 ", -3},       {"0x0C", 12},  {"0X0c", 12},
+                          {"0xFFFFFFFF", -1},  {"", 77},           {"12abc", 77}, {"0x", 77},
+                          {"abc", 77},         {"1.5", 77},        {"+4", 4},     {"0x1G", 77},
+                          {"99999999999", 77}, {"0x123456789", 77}};
     for (const Case& c : cases) {
         write(QByteArray("[S]\nK=") + c.text + "\n");
         EXPECT_EQ(IniFile(path).readInteger("S", "K", 77), c.expected) << c.text;
@@ -82,14 +83,16 @@ TEST_F(IniFileTest, QuotedValuesLoseTheirQuotesAndLongValuesAreCut)
 
 TEST_F(IniFileTest, WritingKeepsEverythingElseAndItsOrder)
 {
-    write("; written by hand\r\n[Printer]\r\nTopMarginNudge=2\r\nMystery=keep me\r\n\r\n[Misc]\r\nShow Hints=1\r\n");
+    write("; written by hand\r\n[Printer]\r\nTopMarginNudge=2\r\nMystery=keep me\r\n\r\n[Misc]\r\nShow "
+          "Hints=1\r\n");
     IniFile ini(path);
     ini.writeInteger("printer", "topmarginnudge", -3);
     ini.writeInteger("Printer", "LeftMarginNudge", 4);
     ini.writeString("Default Font", "Name", "Arial");
     ini.save();
-    EXPECT_EQ(contents(), "; written by hand\r\n[Printer]\r\nTopMarginNudge=-3\r\nMystery=keep me\r\n"
-                          "LeftMarginNudge=4\r\n\r\n[Misc]\r\nShow Hints=1\r\n\r\n[Default Font]\r\nName=Arial\r\n");
+    EXPECT_EQ(contents(),
+              "; written by hand\r\n[Printer]\r\nTopMarginNudge=-3\r\nMystery=keep me\r\n"
+              "LeftMarginNudge=4\r\n\r\n[Misc]\r\nShow Hints=1\r\n\r\n[Default Font]\r\nName=Arial\r\n");
     EXPECT_EQ(IniFile(path).readInteger("Printer", "TopMarginNudge", 0), -3);
 }
 

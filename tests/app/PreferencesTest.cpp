@@ -1,7 +1,7 @@
 // Preferences in SW.INI, the recent-files list and window placement.
+#include "app/Preferences.h"
 #include "AppFixture.h"
 #include "app/LayoutCommands.h"
-#include "app/Preferences.h"
 #include "app/StartUp.h"
 #include "app/TMRUFileList.h"
 #include "app/TMRUMenuItem.h"
@@ -59,7 +59,8 @@ TEST_F(PreferencesTest, EveryKeyIsWrittenAsTheFileExpects)
 
 TEST_F(PreferencesTest, TheWindowGivesTheStoredFontToThePanelAndCaptionsIt)
 {
-    writeFile(home("SW.INI"), "[Default Font]\nName=Courier New\nSize=0x0C\nBold=1\nItalic=1\n[Misc]\nShow Hints=0\n");
+    writeFile(home("SW.INI"),
+              "[Default Font]\nName=Courier New\nSize=0x0C\nBold=1\nItalic=1\n[Misc]\nShow Hints=0\n");
     TSWMainScreen& w = window(false);
     const StoredFont& font = w.LabelPanel()->PanelFont();
     EXPECT_EQ(font.Name, "Courier New");
@@ -81,7 +82,8 @@ TEST_F(PreferencesTest, ADamagedFileIsReportedOnceAndKeptWhenSettingsAreSaved)
     writeFile(home("SW.INI"), QByteArray("\0\0\0binary", 9));
     TSWMainScreen& w = window(false);
     ASSERT_EQ(messages->records.size(), 1u);
-    EXPECT_TRUE(messages->records[0].text.startsWith("The settings file " + home("SW.INI") + " could not be read"));
+    EXPECT_TRUE(
+        messages->records[0].text.startsWith("The settings file " + home("SW.INI") + " could not be read"));
     w.SavePreferences();
     EXPECT_EQ(readFile(home("SW.INI.damaged")), QByteArray("\0\0\0binary", 9));
     EXPECT_TRUE(readFile(home("SW.INI")).contains("Show Hints=1"));
@@ -141,7 +143,8 @@ protected:
     QStringList captions() const
     {
         QStringList out;
-        for (const QAction* a : menu.actions()) out << (a->isSeparator() ? "-" : a->text());
+        for (const QAction* a : menu.actions())
+            out << (a->isSeparator() ? "-" : a->text());
         return out;
     }
     QMenu menu;
@@ -161,12 +164,14 @@ TEST_F(RecentFilesTest, TheComponentStartsWithItsOwnDefaults)
 
 TEST_F(RecentFilesTest, TheSixthFilePushesTheOldestOutAndAReopenedOneMovesToTheTop)
 {
-    for (const char* name : {"/l/a.SW", "/l/b.SW", "/l/c.SW", "/l/d.SW", "/l/e.SW", "/l/f.SW"}) list.AddItem(name);
+    for (const char* name : {"/l/a.SW", "/l/b.SW", "/l/c.SW", "/l/d.SW", "/l/e.SW", "/l/f.SW"})
+        list.AddItem(name);
     EXPECT_EQ(list.Items(), QStringList({"/l/f.SW", "/l/e.SW", "/l/d.SW", "/l/c.SW", "/l/b.SW"}));
     list.AddItem("/L/C.sw");
     EXPECT_EQ(list.Items(), QStringList({"/L/C.sw", "/l/f.SW", "/l/e.SW", "/l/d.SW", "/l/b.SW"}));
     list.Save();
-    EXPECT_EQ(readFile(home("SW.INI")), "[MRU]\nF0=/L/C.sw\nF1=/l/f.SW\nF2=/l/e.SW\nF3=/l/d.SW\nF4=/l/b.SW\n");
+    EXPECT_EQ(readFile(home("SW.INI")),
+              "[MRU]\nF0=/L/C.sw\nF1=/l/f.SW\nF2=/l/e.SW\nF3=/l/d.SW\nF4=/l/b.SW\n");
 }
 
 TEST_F(RecentFilesTest, TheMenuListsEntriesAfterASeparatorWithTheirNumberKeys)
@@ -207,7 +212,8 @@ TEST_F(RecentFilesTest, ClickingAnEntryTakesItOutAndReportsItsName)
 
 TEST_F(RecentFilesTest, LoweringTheMaximumDropsTheOldest)
 {
-    for (const char* name : {"/a.SW", "/b.SW", "/c.SW"}) list.AddItem(name);
+    for (const char* name : {"/a.SW", "/b.SW", "/c.SW"})
+        list.AddItem(name);
     list.SetMaximum(2);
     EXPECT_EQ(list.Items(), QStringList({"/c.SW", "/b.SW"}));
     EXPECT_EQ(list.MenuItems().size(), 2);
@@ -230,7 +236,8 @@ TEST_F(PlacementTest, SectionsCarryTheResolutionAbove96)
     EXPECT_EQ(sw::WindowPlacement::sectionName("TSWMainScreen"), "TSWMainScreen_Placement");
     sw::setPixelsPerInch(120);
     EXPECT_EQ(sw::WindowPlacement::sectionName("TSWMainScreen"), "TSWMainScreen_Placement120");
-    writeFile(home("SW.INI"), "[TSWMainScreen_Placement]\nLeft=10\nTop=20\nRight=610\nBottom=520\nMaximized=0\n");
+    writeFile(home("SW.INI"),
+              "[TSWMainScreen_Placement]\nLeft=10\nTop=20\nRight=610\nBottom=520\nMaximized=0\n");
     QWidget w;
     w.resize(300, 200);
     sw::IniFile ini(home("SW.INI"));
@@ -253,7 +260,8 @@ TEST_F(PlacementTest, ARectangleFromALargerScreenIsShiftedBackKeepingItsSize)
 
 TEST_F(PlacementTest, AMaximisedWindowReopensMaximisedOverItsStoredRectangle)
 {
-    writeFile(home("SW.INI"), "[TSWMainScreen_Placement]\nLeft=40\nTop=50\nRight=640\nBottom=450\nMaximized=1\n");
+    writeFile(home("SW.INI"),
+              "[TSWMainScreen_Placement]\nLeft=40\nTop=50\nRight=640\nBottom=450\nMaximized=1\n");
     TSWMainScreen& w = window();
     EXPECT_TRUE(w.isMaximized());
     w.close();
@@ -270,7 +278,8 @@ TEST_F(PlacementTest, TheFirstRunCentresTheWindowAndWritesThePlacementAtOnce)
     EXPECT_LE((w.geometry().center() - screen().center()).manhattanLength(), 6);
     const sw::IniFile ini(home("SW.INI"));
     EXPECT_LE(std::abs(ini.readInteger("TSWMainScreen_Placement", "Left", -100) - w.geometry().left()), 3);
-    EXPECT_EQ(ini.readInteger("TSWMainScreen_Placement", "Right", 0) - ini.readInteger("TSWMainScreen_Placement", "Left", 0),
+    EXPECT_EQ(ini.readInteger("TSWMainScreen_Placement", "Right", 0) -
+                  ini.readInteger("TSWMainScreen_Placement", "Left", 0),
               w.width());
     EXPECT_FALSE(ini.readBool("TSWMainScreen_Placement", "Maximized", true));
 }

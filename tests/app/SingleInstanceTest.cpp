@@ -1,6 +1,6 @@
 // One running copy: a later start hands its file to the first and ends.
-#include "platform/ProgramDirectory.h"
 #include "platform/SingleInstance.h"
+#include "platform/ProgramDirectory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -77,7 +77,8 @@ TEST(SingleInstance, TheLockOfACopyThatDiedIsTakenOver)
     QElapsedTimer timer;
     timer.start();
     bool answered = false;
-    while (!answered && timer.elapsed() < 10000) answered = probe.sendToPrimary(QString(), 500);
+    while (!answered && timer.elapsed() < 10000)
+        answered = probe.sendToPrimary(QString(), 500);
     ASSERT_TRUE(answered);
     EXPECT_FALSE(probe.becomePrimary());
     crashing.kill();

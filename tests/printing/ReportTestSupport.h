@@ -52,8 +52,8 @@ class SpyReport : public TBaseReport {
 // Installs a printer list for one test and puts the previous one back.
 class ScopedPrinters {
   public:
-    explicit ScopedPrinters(std::vector<ReportPrinterList::Entry> list)
-        : previous(ReportPrinterList::setEntries(std::move(list)))
+    explicit ScopedPrinters(std::vector<ReportPrinterList::Entry> list, int defaultIndex = 0)
+        : previous(ReportPrinterList::setEntries(std::move(list), defaultIndex))
     {
     }
     ~ScopedPrinters() { ReportPrinterList::setEntries(std::move(previous)); }

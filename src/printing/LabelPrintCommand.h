@@ -1,0 +1,28 @@
+#pragma once
+// The main window's print command ("&Print or Preview", "&Print/Preview"): freezes a copy of the
+// design (written at zoom 1 to a scratch label file "SW<n>.TMP" in the program directory and read
+// back into the print preparation dialog's own panel, so later edits cannot reach the job), shows
+// the dialog and deletes the scratch file when it closes. Any failure on the way is reported in
+// the information box and leaves the document as it was. The caller has checked that a printer
+// exists.
+#include "document/LabelLayout.h"
+
+#include <QString>
+
+class QWidget;
+class TGBasePanel;
+
+class LabelPrintCommand {
+public:
+    static constexpr int MaxScratchNumber = 99999;
+
+    // The design panel keeps its zoom; mainWindow is where the dialogs centre.
+    static void Run(TGBasePanel& design, const LabelLayout& layout, QWidget* mainWindow);
+
+    // The first "SW<n>.TMP" (n = 0 .. 99999) that does not exist in the directory (with a
+    // trailing slash); std::runtime_error when every one does.
+    static QString ScratchFileName(const QString& directory);
+    // "(30 labels per page)".
+    static QString LabelsPerPageText(const LabelLayout& layout);
+    static QString ErrorMessage();
+};
