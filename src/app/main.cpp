@@ -3,7 +3,9 @@
 #include "StartUp.h"
 #include "TSWMainScreen.h"
 #include "help/HelpWindow.h"
+#include "printing/ReportPrinterList.h"
 #include "platform/MessageService.h"
+#include "platform/PrinterCheck.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/SingleInstance.h"
 #include "platform/StickwellApplication.h"
@@ -48,6 +50,8 @@ int main(int argc, char** argv)
     StartUp::registerWineFonts();
     registerAllObjectKinds();
     HelpWindow::install();
+    // The start-up printer check asks the program's printer list (CUPS queues plus the PDF printer).
+    sw::setPrinterCheck(&ReportPrinterList::printerAvailable);
 
     TSWMainScreen window;
     window.SetStartupFile(fileArgument);

@@ -141,7 +141,9 @@ TEST_F(PreviewWindow, UpAndDownScrollByTheBarsStep)
 {
     record(1);
     form.show();
-    QApplication::processEvents();
+    // Keys go to the active window.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const int step = vertical()->singleStep();
     ASSERT_GT(vertical()->maximum(), 2 * step);
     // The keys reach the window from the button that has the focus.
