@@ -2,6 +2,7 @@
 #include "document/ClassRegistry.h"
 #include "document/PropertyFactories.h"
 #include "document/TGLabelObjectFiler.h"
+#include "document/TemplateCatalogue.h"
 #include "platform/ProgramDirectory.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TGGraphicControl.h"
@@ -18,9 +19,8 @@ public:
     using TGGraphicControl::TGGraphicControl;
     static const PropertyTable& properties()
     {
-        static const PropertyTable table =
-            TGGraphicControl::properties().extended({props::text<NoteObject>("Caption", &NoteObject::Caption,
-                                                                             &NoteObject::SetCaption)});
+        static const PropertyTable table = TGGraphicControl::properties().extended(
+            {props::text<NoteObject>("Caption", &NoteObject::Caption, &NoteObject::SetCaption)});
         return table;
     }
     const PropertyTable& storedProperties() const override { return properties(); }
@@ -87,9 +87,10 @@ TEST_F(CommandLineModes, DumpShowsLayoutAndPropertiesInStreamOrder)
     EXPECT_TRUE(r.out.contains("\"TemplateName\": \"Avery 5160 Address\",\n    \"LabelHeight\": 1,\n"
                                "    \"LabelWidth\": 2.6500000953674316,"))
         << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("{\"class\": \"NoteObject\", \"name\": \"Special1\", \"properties\": {\"Left\": 10, "
-                               "\"Top\": 20, \"Width\": 100, \"Height\": 30, \"Locked\": false, \"Unselectable\": "
-                               "false, \"Caption\": \"Hello \\\"quoted\\\"\"}}"))
+    EXPECT_TRUE(
+        r.out.contains("{\"class\": \"NoteObject\", \"name\": \"Special1\", \"properties\": {\"Left\": 10, "
+                       "\"Top\": 20, \"Width\": 100, \"Height\": 30, \"Locked\": false, \"Unselectable\": "
+                       "false, \"Caption\": \"Hello \\\"quoted\\\"\"}}"))
         << r.out.toStdString();
     EXPECT_LT(r.out.indexOf("\"ArtName\""), r.out.indexOf("\"objects\""));
 }
@@ -102,7 +103,11 @@ TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothin
     damaged.write(bytes.left(bytes.size() - 5));
     damaged.close();
     const QString out = dir.filePath("never.SW");
-    struct Case { QStringList args; int code; QString err; };
+    struct Case {
+        QStringList args;
+        int code;
+        QString err;
+    };
     const Case cases[] = {
         {{"--convert", damaged.fileName(), out}, 1, "Stream read error\n"},
         {{"--dump", damaged.fileName()}, 1, "Stream read error\n"},
@@ -118,7 +123,7 @@ TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothin
     }
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(run({"--version"}).out, "Stickwell 3.2d\n"); // the About box's version text
-    EXPECT_EQ(run({"design.SW"}).code, -1); // a file to open belongs to the window
+    EXPECT_EQ(run({"design.SW"}).code, -1);                // a file to open belongs to the window
 }
 
 #include "CommandLineTest.moc"
@@ -131,10 +136,10 @@ TEST(ListTemplates, PrintsTheCatalogueTheDialogWouldRead)
     EXPECT_GT(lines.size(), 200);
     const QString first = lines.first();
     QStringList keys;
-    for (const char* k : {"TemplateName", "LabelHeight", "LabelWidth", "LabelsAcross", "LabelsDown", "TopMargin",
-                          "LeftMargin", "HorizontalPitch", "VerticalPitch", "PageWidth", "PageHeight",
-                          "RightHalfOffset", "LowerHalfOffset", "PrinterType", "PaperCode", "ShapeCode", "Category",
-                          "ArtName"})
+    for (const char* k :
+         {"TemplateName", "LabelHeight", "LabelWidth", "LabelsAcross", "LabelsDown", "TopMargin",
+          "LeftMargin", "HorizontalPitch", "VerticalPitch", "PageWidth", "PageHeight", "RightHalfOffset",
+          "LowerHalfOffset", "PrinterType", "PaperCode", "ShapeCode", "Category", "ArtName"})
         keys << QString("\"%1\"").arg(k);
     qsizetype at = 0;
     for (const QString& key : keys) {
@@ -143,16 +148,34 @@ TEST(ListTemplates, PrintsTheCatalogueTheDialogWouldRead)
         at = next;
     }
 
-    // A copy in the program directory wins; a damaged one is an error, not an empty list.
+    // A copy in the program directory wins; a damaged one is an error, not an empty list nor the
+    // records read before the damage.
     const QString local = sw::programDirectory() + "SWTPL.dat";
-    QFile file(local);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\x01\x06\x05", 3));
-    file.close();
-    const Outcome damaged = run({"--list-templates"});
-    QFile::remove(local);
-    EXPECT_EQ(damaged.code, 1);
-    EXPECT_TRUE(damaged.out.isEmpty());
-    EXPECT_TRUE(damaged.err.startsWith(local + ": ")) << damaged.err.toStdString();
+    QFile shipped(TemplateCatalogue::builtInPath());
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray whole = shipped.readAll();
+    struct Damage {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    };
+    const Damage damages[] = {
+        {"not a catalogue", QByteArray("\x01\x06\x05", 3), "Stream read error (record 1 at byte 3)"},
+        {"empty", QByteArray(), "Stream read error (byte 0)"},
+        {"cut short", whole.left(whole.size() / 2), "Stream read error (record "},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        QFile file(local);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(d.bytes);
+        file.close();
+        const Outcome damaged = run({"--list-templates"});
+        QFile::remove(local);
+        EXPECT_EQ(damaged.code, 1);
+        EXPECT_TRUE(damaged.out.isEmpty());
+        EXPECT_TRUE(damaged.err.startsWith(local + ": " + d.message)) << damaged.err.toStdString();
+        EXPECT_TRUE(damaged.err.endsWith(")\n")) << damaged.err.toStdString();
+    }
     EXPECT_EQ(run({"--list-templates", "extra"}).code, 2);
 }

@@ -2,6 +2,7 @@
 // PDF where margins, pitches, half offsets and the nudges of SW.INI put them; counters read back
 // from the PDF's text; turned text with shadow and highlight the same on screen, in the PNG and in
 // the PDF; bad arguments and files refused without writing anything.
+#include "PdfBoxes.h"
 #include "app/CommandLine.h"
 #include "app/ObjectKinds.h"
 #include "app/Preferences.h"
@@ -16,9 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -40,30 +39,7 @@ Outcome run(const QStringList& args)
 
 bool haveTools()
 {
-    return !QStandardPaths::findExecutable("pdftoppm").isEmpty() &&
-           !QStandardPaths::findExecutable("pdftotext").isEmpty();
-}
-
-QByteArray tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
-// One page of the PDF as a picture at that resolution.
-QImage renderPage(const QString& pdf, int page, int dpi, bool gray)
-{
-    QStringList args{"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page)};
-    if (gray) args << "-gray";
-    args << pdf;
-    QImage image;
-    image.loadFromData(tool("pdftoppm", args), gray ? "PGM" : "PPM");
-    return image;
+    return swtest::haveProgram("pdftoppm") && swtest::haveProgram("pdftotext");
 }
 
 // The design of a test: a label file written from a panel.
@@ -97,18 +73,6 @@ void fillLabel(Design& d)
     box->SetPen({sw::clBlack, pmCopy, psClear, 1});
     d.panel.AddObject(
         box, {0, 0, int(std::lround(d.layout.LabelWidth * 96)), int(std::lround(d.layout.LabelHeight * 96))});
-}
-
-// How many pixels' worth of black lie along a line of gray values in [from, to): where the line
-// crosses one straight edge, this places the edge to a fraction of a pixel.
-double darknessAlong(const QImage& gray, int fixed, int from, int to, bool horizontal)
-{
-    double darkness = 0;
-    for (int i = from; i < to; ++i) {
-        const int v = qGray(horizontal ? gray.pixel(i, fixed) : gray.pixel(fixed, i));
-        darkness += 1.0 - v / 255.0;
-    }
-    return darkness;
 }
 
 class Exports : public ::testing::Test {
@@ -197,7 +161,7 @@ TEST_F(Exports, LabelBoxesLieWhereTheLayoutAndTheNudgesPutThem)
         const int across = l.LabelsAcross, down = l.LabelsDown;
         const double w = l.LabelWidth * 300, h = l.LabelHeight * 300;
         for (int page = 1; page <= c.pages; ++page) {
-            const QImage gray = renderPage(pdf, page, 300, true);
+            const QImage gray = swtest::renderPdfPage(pdf, page, 300, true);
             ASSERT_LE(std::abs(gray.width() - c.paperAt300.width()), 1);
             ASSERT_LE(std::abs(gray.height() - c.paperAt300.height()), 1);
             for (int row = 0; row < down; ++row)
@@ -216,14 +180,13 @@ TEST_F(Exports, LabelBoxesLieWhereTheLayoutAndTheNudgesPutThem)
                         EXPECT_EQ(qGray(gray.pixel(midX, midY)), 255) << "label " << number << " printed";
                         continue;
                     }
-                    // White then black across the left and top edges, black then white across the right.
-                    const int l0 = int(x) - 15, t0 = int(y) - 15, r0 = int(x + w) - 15;
-                    const double left = l0 + 30 - darknessAlong(gray, midY, l0, l0 + 30, true);
-                    const double top = t0 + 30 - darknessAlong(gray, midX, t0, t0 + 30, false);
-                    const double right = r0 + darknessAlong(gray, midY, r0, r0 + 30, true);
-                    EXPECT_NEAR(left, x, 1.5) << "left edge of label " << number << " on page " << page;
-                    EXPECT_NEAR(top, y, 1.5) << "top edge of label " << number << " on page " << page;
-                    EXPECT_NEAR(right, x + w, 1.5) << "right edge of label " << number << " on page " << page;
+                    const QRectF box = swtest::measureBlackBox(gray, QRectF(x, y, w, h));
+                    EXPECT_NEAR(box.left(), x, 1.5) << "left edge of label " << number << " on page " << page;
+                    EXPECT_NEAR(box.top(), y, 1.5) << "top edge of label " << number << " on page " << page;
+                    EXPECT_NEAR(box.right(), x + w, 1.5)
+                        << "right edge of label " << number << " on page " << page;
+                    EXPECT_NEAR(box.bottom(), y + h, 1.5)
+                        << "bottom edge of label " << number << " on page " << page;
                 }
         }
     }
@@ -247,7 +210,7 @@ TEST_F(Exports, CountersRunOverTheSelectedPositionsAndStartAgainWithEveryExport)
 
     // The labels each page shows, as "position:text" in reading order.
     const auto labelsOf = [&](const QString& pdf) {
-        const QString html = QString::fromUtf8(tool("pdftotext", {"-bbox", pdf, "-"}));
+        const QString html = QString::fromUtf8(swtest::runProgram("pdftotext", {"-bbox", pdf, "-"}));
         QList<QStringList> pages;
         static const QRegularExpression item(
             R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
@@ -316,7 +279,8 @@ TEST_F(Exports, TurnedTextLooksTheSameOnScreenInThePngAndInThePdf)
 
     const QImage screen = d.panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage png(path("turned.png"));
-    const QImage pdf = renderPage(path("turned.pdf"), 1, 96, false).convertToFormat(QImage::Format_RGB32);
+    const QImage pdf =
+        swtest::renderPdfPage(path("turned.pdf"), 1, 96, false).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(png.size(), QSize(816, 1056));
     ASSERT_EQ(pdf.size(), QSize(816, 1056));
     const QPoint labelCorner(96, 96);

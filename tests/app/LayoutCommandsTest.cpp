@@ -2,9 +2,9 @@
 #include "AppFixture.h"
 #include "document/NumericField.h"
 #include "document/StockArt.h"
-#include "document/TemplateCatalogue.h"
 #include "document/TSelectTemplate.h"
 #include "document/TUserEditLabelLayout.h"
+#include "document/TemplateCatalogue.h"
 #include "platform/IniFile.h"
 #include "surface/TGStickwellPanel32.h"
 
@@ -50,6 +50,20 @@ protected:
                 dialog.typeAhead()->setText(entry.TemplateName.mid(6));
                 break;
             }
+            dialog.okButton()->click();
+            return dialog.result();
+        };
+    }
+    // Answers the template dialog with the catalogue stock of that name.
+    void chooseStock(const QString& name)
+    {
+        dialogRunner = [name](QDialog& d) {
+            auto& dialog = static_cast<TSelectTemplate&>(d);
+            dialog.FormActivate();
+            dialog.productTypeGroup()->button(TSelectTemplate::ptAllProducts)->click();
+            dialog.printerTypeGroup()->button(TSelectTemplate::prAllPrinters)->click();
+            dialog.regionGroup()->button(TSelectTemplate::rgAllRegions)->click();
+            dialog.typeAhead()->setText(name.mid(6));
             dialog.okButton()->click();
             return dialog.result();
         };
@@ -130,6 +144,47 @@ TEST_F(LayoutCommandsTest, AUserDefinedLayoutKeepsTheObjectsPullsThemInsideAndTu
     EXPECT_EQ(w.Ui().ChangeLayout->text(), "Change Label Layout    (User Defined)");
     EXPECT_TRUE(w.ChangesMade());
     EXPECT_TRUE(sw::IniFile(home("SW.INI")).sectionExists("User"));
+}
+
+TEST_F(LayoutCommandsTest, ASmallerStockKeepsTheObjectsPullsThemInsideAndItsArtFollowsTheStock)
+{
+    TSWMainScreen& w = window();
+    chooseStock("Maker 5196 Diskette & Media");
+    w.Ui().ChangeFromTemplate->trigger();
+    ASSERT_EQ(w.LabelPanel()->size(), QSize(264, 264));
+    w.SetFileName(home("kept.SW"));
+    w.SetChangesMade(false);
+    TNoteObject* inside = addNote("inside", {10, 10, 40, 20});
+    TNoteObject* right = addNote("right", {250, 30, 40, 20});
+    TNoteObject* low = addNote("low", {30, 200, 40, 20});
+    TNoteObject* corner = addNote("corner", {240, 240, 20, 20});
+
+    // 2.65 x 1 inch, no stock picture: every object stays, those past the new edges come back in.
+    chooseStock("Maker 1234 Plain Labels");
+    w.Ui().ChangeFromTemplate->trigger();
+    ASSERT_EQ(w.Layout().TemplateName, "Maker 1234 Plain Labels");
+    EXPECT_EQ(w.LabelPanel()->size(), QSize(254, 96));
+    EXPECT_EQ(w.LabelPanel()->Objects().size(), 4);
+    EXPECT_EQ(inside->BoundsRect(), QRect(10, 10, 40, 20));
+    EXPECT_EQ(right->BoundsRect().topLeft(), QPoint(254 - 20, 30));
+    EXPECT_EQ(low->BoundsRect().topLeft(), QPoint(30, 96 - 10));
+    EXPECT_EQ(corner->BoundsRect(), QRect(254 - 20, 96 - 10, 20, 20));
+    EXPECT_FALSE(w.Ui().ShowArt->isEnabled());
+    EXPECT_FALSE(w.Ui().ShowArt->isChecked());
+    EXPECT_TRUE(w.LabelPanel()->Picture().isNull());
+    EXPECT_EQ(w.FileName(), home("kept.SW"));
+    EXPECT_TRUE(w.ChangesMade());
+
+    // Back to a stock with a picture, after a user-defined layout switched the toggle off.
+    enterSmallUserLayout();
+    w.Ui().ChangeUserDefined->trigger();
+    ASSERT_FALSE(w.Ui().ShowArt->isEnabled());
+    chooseStock("Maker 5196 Diskette & Media");
+    w.Ui().ChangeFromTemplate->trigger();
+    EXPECT_TRUE(w.Ui().ShowArt->isEnabled());
+    EXPECT_TRUE(w.Ui().ShowArt->isChecked());
+    EXPECT_EQ(w.LabelPanel()->Picture().size(), QSize(264, 264));
+    EXPECT_EQ(w.LabelPanel()->Objects().size(), 4);
 }
 
 TEST_F(LayoutCommandsTest, CancellingALayoutDialogChangesNothing)
