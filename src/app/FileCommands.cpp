@@ -58,21 +58,25 @@ QString FileCommands::ProposedFileName(const QString& directory)
     return {};
 }
 
-void FileCommands::OpenClick()
+std::optional<QString> FileCommands::chooseLabelFile(const QString& title)
 {
-    if (!w.CheckSaveNeeded()) return;
     sw::FileRequest request;
     request.kind = sw::FileRequest::Open;
-    request.title = QStringLiteral("Open Label File");
+    request.title = title;
     request.directory = sw::programDirectory();
     request.filter = openFilter;
     const auto chosen = sw::chooseFile(request);
-    if (!chosen) return;
-    if (!HasLabelFileExtension(*chosen)) {
+    if (chosen && !HasLabelFileExtension(*chosen)) {
         sw::messages().information(notSwFile());
-        return;
+        return std::nullopt;
     }
-    OpenLabelFile(*chosen);
+    return chosen;
+}
+
+void FileCommands::OpenClick()
+{
+    if (!w.CheckSaveNeeded()) return;
+    if (const auto chosen = chooseLabelFile(QStringLiteral("Open Label File"))) OpenLabelFile(*chosen);
 }
 
 bool FileCommands::OpenLabelFile(const QString& fileName)
@@ -226,17 +230,8 @@ void FileCommands::CancelButtonClick()
 
 void FileCommands::DeleteClick()
 {
-    sw::FileRequest request;
-    request.kind = sw::FileRequest::Open;
-    request.title = QStringLiteral("Delete Label File");
-    request.directory = sw::programDirectory();
-    request.filter = openFilter;
-    const auto chosen = sw::chooseFile(request);
+    const auto chosen = chooseLabelFile(QStringLiteral("Delete Label File"));
     if (!chosen) return;
-    if (!HasLabelFileExtension(*chosen)) {
-        sw::messages().information(notSwFile());
-        return;
-    }
     if (!sw::messages().question(QStringLiteral("Delete ") + *chosen + QStringLiteral("?"),
                                  QStringLiteral("CONFIRM")))
         return;

@@ -3,6 +3,7 @@
 // line or another copy of the program), save, save as, the bottom bar's Save and Cancel, and
 // delete. Reading and writing go through the label filer around the panel's zoom.
 #include <QString>
+#include <optional>
 
 class TSWMainScreen;
 
@@ -34,6 +35,8 @@ public:
 
 private:
     void showOpenedDesign();
+    // The open dialog for label files; nothing when cancelled or (with its message) not a .SW file.
+    static std::optional<QString> chooseLabelFile(const QString& title);
 
     TSWMainScreen& w;
 };
