@@ -161,6 +161,8 @@ void MainScreenBuilder::buildToolBar(QMainWindow& window, MainScreenUi& ui)
     for (const ToolDefinition& t : tools) {
         QToolButton* b = toolButton(t.name, t.hint, t.glyph, true);
         b->setWhatsThis(QString::fromLatin1(t.note));
+        // A tool whose object kind this build does not have would draw nothing: offer it greyed.
+        b->setEnabled(t.state == psPointing || TGStickwellPanel32::kind(t.state) != nullptr);
         ui.ToolButtons[t.state] = b;
         ui.ToolGroup->addButton(b, t.state);
         row->addWidget(b);

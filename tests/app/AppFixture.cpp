@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "app/ObjectKinds.h"
 
 #include "document/ClassRegistry.h"
 #include "document/PropertyFactories.h"
@@ -24,6 +25,7 @@ const PropertyTable& TNoteObject::properties()
 
 void AppFixture::SetUp()
 {
+    registerAllObjectKinds(); // as the program does before it creates the window
     ClassRegistry::instance().registerClass<TNoteObject>();
     QDir dir(sw::programDirectory());
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))

@@ -66,6 +66,10 @@ TEST_F(MainScreenTest, ToolBarHoldsTheFourteenToolsInOrderAsOneGroup)
               "Press plus (+) or minus (-) to \nincrease or decrease the zoom percentage");
     EXPECT_EQ(ui.ZoomLabel->text(), "100%");
 
+    // Tools whose object kind the program does not have yet are offered greyed.
+    EXPECT_TRUE(ui.ToolButtons[psLabel]->isEnabled());
+    EXPECT_EQ(ui.ToolButtons[psCircleText]->isEnabled(), TGStickwellPanel32::kind(psCircleText) != nullptr);
+
     // Pressing a tool sets the panel's state; a dropped object returns to the selection tool.
     ui.ToolButtons[psRectangle]->click();
     EXPECT_EQ(w.LabelPanel()->PanelState(), psRectangle);
