@@ -18,16 +18,4 @@ QStringList RecordingMessageService::texts() const
     return out;
 }
 
-ScopedMessageRecorder::ScopedMessageRecorder()
-{
-    auto owned = std::make_unique<RecordingMessageService>();
-    recorder = owned.get();
-    previous = setMessageService(std::move(owned));
-}
-
-ScopedMessageRecorder::~ScopedMessageRecorder()
-{
-    setMessageService(std::move(previous));
-}
-
 } // namespace sw

@@ -5,7 +5,7 @@
 #include "app/TSWMainScreen.h"
 #include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"
-#include "platform/RecordingMessageService.h"
+#include "platform/ScopedMessageRecorder.h"
 #include "surface/TGGraphicControl.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 #include "document/TSelectTemplate.h"
 #include "document/TemplateCatalogue.h"
 #include "platform/Help.h"
-#include "platform/RecordingMessageService.h"
+#include "platform/ScopedMessageRecorder.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 #include "document/NumericField.h"
 #include "document/TUserEditLabelLayout.h"
 #include "platform/Help.h"
-#include "platform/RecordingMessageService.h"
+#include "platform/ScopedMessageRecorder.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "platform/Arithmetic.h"
 #include "platform/CursorIdent.h"
 #include "platform/MessageService.h"
-#include "platform/RecordingMessageService.h"
+#include "platform/ScopedMessageRecorder.h"
 #include "platform/TColor.h"
 #include "platform/Win1252.h"
 

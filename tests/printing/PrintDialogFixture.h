@@ -4,7 +4,7 @@
 // a file in a temporary folder, and help requests are collected.
 #include "ReportTestSupport.h"
 #include "platform/FileChooser.h"
-#include "platform/RecordingMessageService.h"
+#include "platform/ScopedMessageRecorder.h"
 #include "printing/TLabelPrintPrep.h"
 #include "printing/TLabelPrinter.h"
 #include "printing/TPreviewForm.h"

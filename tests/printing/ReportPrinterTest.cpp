@@ -1,7 +1,7 @@
 // TReportPrinter on the PDF printer: where a box lands on paper, sheets and paper size, the
 // no-printer message, and what an aborted or failed job leaves on disk.
 #include "ReportTestSupport.h"
-#include "platform/RecordingMessageService.h"
+#include "platform/ScopedMessageRecorder.h"
 #include "printing/TReportPrinter.h"
 
 #include <QDir>
