@@ -2,6 +2,7 @@
 
 #include "LabelShape.h"
 #include "NumericField.h"
+#include "PaperCode.h"
 #include "platform/Help.h"
 #include "platform/MessageService.h"
 
@@ -17,22 +18,22 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QWhatsThis>
+#include <cmath>
 
 namespace {
 
+// The dialog's paper list; sizes come from the paper table.
 struct PaperEntry {
     const char* text;
     const char* code;
-    double widthInches, heightInches;
-    double widthMillimetres, heightMillimetres;
 };
 
 constexpr PaperEntry paperEntries[] = {
-    {"Letter (8.5 x 11\")", "LTR", 8.5, 11.0, 215.9, 279.4},
-    {"Letter Landscape (11 x 8.5\")", "LTRL", 11.0, 8.5, 279.4, 215.9},
-    {"A4 (210 x 297mm)", "A4", 8.27, 11.69, 210.058, 296.926},
-    {"A4 Landscape ( 297 x 210mm)", "A4L", 11.69, 8.27, 296.926, 210.058},
-    {"A5 (148 x 210mm)", "A5", 5.82, 8.27, 147.828, 210.058},
+    {"Letter (8.5 x 11\")", "LTR"},
+    {"Letter Landscape (11 x 8.5\")", "LTRL"},
+    {"A4 (210 x 297mm)", "A4"},
+    {"A4 Landscape ( 297 x 210mm)", "A4L"},
+    {"A5 (148 x 210mm)", "A5"},
 };
 
 const TLabelShapeType shapeEntries[] = {lsRoundRect, lsRectangle, lsEllipse};
@@ -290,9 +291,13 @@ void TUserEditLabelLayout::SwitchToInches()
 void TUserEditLabelLayout::PaperSizeClick(int entry)
 {
     if (entry < 0 || entry >= int(std::size(paperEntries))) return;
-    const PaperEntry& paper = paperEntries[entry];
-    esheetwidth->setValue(showingMillimetres ? paper.widthMillimetres : paper.widthInches);
-    esheetdepth->setValue(showingMillimetres ? paper.heightMillimetres : paper.heightInches);
+    const auto paper = findPaper(QLatin1String(paperEntries[entry].code));
+    // Millimetres to three decimals, as the list's sizes are shown.
+    const auto shown = [this](double inches) {
+        return showingMillimetres ? std::round(inches * MillimetresPerInch * 1000.0) / 1000.0 : inches;
+    };
+    esheetwidth->setValue(shown(paper->widthInches));
+    esheetdepth->setValue(shown(paper->heightInches));
 }
 
 void TUserEditLabelLayout::WidthExit()

@@ -1,3 +1,4 @@
+#include "CommandLineRun.h"
 #include "app/CommandLine.h"
 #include "document/ClassRegistry.h"
 #include "document/PropertyFactories.h"
@@ -30,19 +31,6 @@ public:
 private:
     QString caption;
 };
-
-struct Outcome {
-    int code;
-    QString out, err;
-};
-
-Outcome run(const QStringList& args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const auto code = CommandLine::run(args, o, e);
-    return {code.value_or(-1), out, err};
-}
 
 class CommandLineModes : public ::testing::Test {
 protected:

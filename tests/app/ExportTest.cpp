@@ -3,6 +3,7 @@
 // from the PDF's text; turned text with shadow and highlight the same on screen, in the PNG and in
 // the PDF; bad arguments and files refused without writing anything.
 #include "PdfBoxes.h"
+#include "CommandLineRun.h"
 #include "app/CommandLine.h"
 #include "app/ObjectKinds.h"
 #include "app/Preferences.h"
@@ -23,19 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Outcome {
-    int code;
-    QString out, err;
-};
-
-Outcome run(const QStringList& args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const auto code = CommandLine::run(args, o, e);
-    return {code.value_or(-1), out, err};
-}
 
 bool haveTools()
 {

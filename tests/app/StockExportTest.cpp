@@ -1,6 +1,7 @@
 // Shipped catalogue stocks exported to PDF the way the command line does it: every label box lands
 // on the stock's own margins and pitches, on a page of the stock's size.
 #include "PdfBoxes.h"
+#include "CommandLineRun.h"
 #include "app/CommandLine.h"
 #include "app/ObjectKinds.h"
 #include "app/Preferences.h"
@@ -34,11 +35,8 @@ QString exportChequer(const QString& design, const QString& pdf, const LabelLayo
     for (int row = 0; row < l.LabelsDown; ++row)
         for (int column = 0; column < l.LabelsAcross; ++column)
             if ((row + column) % 2 == parity) positions << QString::number(row * l.LabelsAcross + column + 1);
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const auto code =
-        CommandLine::run({"--export-pdf", design, pdf, "--positions", positions.join(',')}, o, e);
-    return code == 0 ? QString() : QStringLiteral("exit %1: %2").arg(code.value_or(-1)).arg(err);
+    const Outcome r = run({"--export-pdf", design, pdf, "--positions", positions.join(',')});
+    return r.code == 0 ? QString() : QStringLiteral("exit %1: %2").arg(r.code).arg(r.err);
 }
 
 } // namespace

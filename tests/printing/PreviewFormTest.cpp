@@ -1,6 +1,7 @@
 // The preview window: the page picture and its place, the caption, the zoom buttons and their
 // limits, fitting the page width and the whole page, the mouse on the page, page buttons, keys,
 // help and the saved placement.
+#include "ReportTestSupport.h"
 #include "PrintDialogFixture.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsFile.h"
@@ -33,16 +34,7 @@ struct PreviewWindow : PrintDialogFixture {
     // A Letter job of that many pages, each with a one-inch black square an inch from the corner.
     void record(int pages, int initialZoom = 100)
     {
-        stream.open(QIODevice::ReadWrite);
-        TReportFiler filer;
-        filer.SetStream(&stream);
-        filer.SetPaperSize(ReportPaper::Letter, 0, 0);
-        filer.OnPrintPage = [pages](TBaseReport& r) {
-            r.SetBrush(sw::clBlack, bsSolid);
-            r.Rectangle(1, 1, 2, 2);
-            return r.CurrentPage() < pages;
-        };
-        filer.Execute();
+        reporttest::recordSquarePages(stream, pages);
         form.SetStream(&stream);
         form.SetInitialZoom(initialZoom);
     }

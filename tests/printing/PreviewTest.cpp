@@ -21,16 +21,7 @@ struct LetterPreview : ::testing::Test {
 
     void recordPages(int pages)
     {
-        stream.open(QIODevice::ReadWrite);
-        TReportFiler filer;
-        filer.SetStream(&stream);
-        filer.SetPaperSize(ReportPaper::Letter, 0, 0);
-        filer.OnPrintPage = [pages](TBaseReport& r) {
-            r.SetBrush(sw::clBlack, bsSolid);
-            r.Rectangle(1, 1, 2, 2);
-            return r.CurrentPage() < pages;
-        };
-        filer.Execute();
+        reporttest::recordSquarePages(stream, pages);
         preview.SetStream(&stream);
         preview.OnPageChange = [this](TFilePreview&) { ++pageChanges; };
     }

@@ -1,6 +1,7 @@
 #include "ReportTestSupport.h"
 
 #include "platform/Arithmetic.h"
+#include "printing/TReportFiler.h"
 
 namespace reporttest {
 
@@ -147,6 +148,20 @@ QuietQt::QuietQt()
 QuietQt::~QuietQt()
 {
     qInstallMessageHandler(previous);
+}
+
+void recordSquarePages(QIODevice& stream, int pages)
+{
+    stream.open(QIODevice::ReadWrite);
+    TReportFiler filer;
+    filer.SetStream(&stream);
+    filer.SetPaperSize(ReportPaper::Letter, 0, 0);
+    filer.OnPrintPage = [pages](TBaseReport& r) {
+        r.SetBrush(sw::clBlack, bsSolid);
+        r.Rectangle(1, 1, 2, 2);
+        return r.CurrentPage() < pages;
+    };
+    filer.Execute();
 }
 
 } // namespace reporttest

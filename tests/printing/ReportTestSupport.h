@@ -3,6 +3,7 @@
 #include "printing/ReportPrinterList.h"
 #include "printing/TBaseReport.h"
 
+#include <QIODevice>
 #include <QImage>
 #include <QStringList>
 #include <ostream>
@@ -70,6 +71,9 @@ QImage whiteSheet(const ReportDeviceCaps& caps, double zoom = 100.0);
 // The smallest rectangle holding every pixel that matches; empty when none does.
 QRect boundsOf(const QImage& image, const std::function<bool(QRgb)>& match);
 bool isRed(QRgb pixel);
+// Records a Letter job of that many pages into the stream, each page with a one-inch black square
+// an inch from the corner.
+void recordSquarePages(QIODevice& stream, int pages);
 bool isDark(QRgb pixel); // black or nearly: every channel low
 // Silences Qt's warnings for the life of the object (damaged pictures complain while refused).
 class QuietQt {
