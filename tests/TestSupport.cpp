@@ -17,4 +17,9 @@ QByteArray fromHex(const char* spacedHex)
     return QByteArray::fromHex(QByteArray(spacedHex).replace(' ', ""));
 }
 
+bool skipsForbidden()
+{
+    return qEnvironmentVariable("STICKWELL_REQUIRE_ALL") == QLatin1String("1");
+}
+
 } // namespace swtest

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on a fresh Debian 12 machine (as root).
-# Quick when everything is already there: apt is only asked for packages that are missing.
+# Quick when everything is already there: apt is only asked for packages that are missing, and
+# every name below is one dpkg reports as installed once it is (a virtual or renamed package
+# would be "missing" for ever). `setup.sh --check` only lists what is missing (exit 1 if any).
+# cups brings the socket backend that the CUPS printing test's queue uses.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-image-formats-plugins
+    qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
     fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine
     xvfb xauth x11-apps x11-xserver-utils imagemagick poppler-utils
-    cups-daemon cups-client
+    cups-daemon cups-client cups
 )
 
 missing=()
@@ -16,6 +19,11 @@ for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
+
+if [[ "${1:-}" == --check ]]; then
+    ((${#missing[@]})) && echo "Missing packages: ${missing[*]}" >&2 && exit 1
+    exit 0
+fi
 
 if ((${#missing[@]})); then
     if [[ $(id -u) -ne 0 ]]; then

@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 bash "$root/tools/setup.sh"
+# Everything the tests use is installed now: a test that would skip for want of it fails instead.
+export STICKWELL_REQUIRE_ALL=1
 
 bash "$root/tools/build.sh" build
 (cd "$root/build" && ctest --output-on-failure -j2)

@@ -2,12 +2,12 @@
 
 #include "ObjectKinds.h"
 #include "Preferences.h"
+#include "ProgramInfo.h"
 #include "StartUp.h"
 #include "document/DesignDump.h"
-#include "document/TemplateCatalogue.h"
-#include "ProgramInfo.h"
 #include "document/StreamError.h"
 #include "document/TGLabelObjectFiler.h"
+#include "document/TemplateCatalogue.h"
 #include "platform/IniFile.h"
 #include "platform/PrinterNudges.h"
 #include "printing/ReportPrinterList.h"
@@ -41,12 +41,22 @@ QByteArray readChecked(const QString& fileName, TGBasePanel& panel, LabelLayout&
     return bytes;
 }
 
+// Keep the names the file held, so a file this program wrote converts to the same bytes.
+void keepStoredNames(TGBasePanel& panel)
+{
+    for (TGGraphicControl* o : panel.Objects())
+        o->setObjectName(o->storedName());
+}
+
+// What the program understood of the file: the design as it holds it after reading (texts cut to
+// their limits, values a setter refused left at what the object kept), written out and described.
 int dump(const QString& fileName, QTextStream& out)
 {
     TGBasePanel panel;
     LabelLayout layout;
-    const QByteArray bytes = readChecked(fileName, panel, layout);
-    out << DesignDump::toJson(bytes);
+    readChecked(fileName, panel, layout);
+    keepStoredNames(panel);
+    out << DesignDump::toJson(TGLabelObjectFiler::encodeDesign(panel.storedComponents(), layout));
     return 0;
 }
 
@@ -55,8 +65,7 @@ int convert(const QString& in, const QString& outName)
     TGBasePanel panel;
     LabelLayout layout;
     readChecked(in, panel, layout);
-    // Keep the names the file held, so a file this program wrote converts to the same bytes.
-    for (TGGraphicControl* o : panel.Objects()) o->setObjectName(o->storedName());
+    keepStoredNames(panel);
     TGLabelObjectFiler::SaveDesign(panel, outName, layout);
     return 0;
 }
@@ -281,7 +290,8 @@ std::optional<int> dispatch(const QStringList& args, QTextStream& out, QTextStre
         out << "Stickwell " << ProgramInfo::versionText() << "\n";
         return 0;
     }
-    if (mode == QLatin1String("--dump")) return args.size() == 2 ? dump(args[1], out) : usage(err, "--dump FILE.SW");
+    if (mode == QLatin1String("--dump"))
+        return args.size() == 2 ? dump(args[1], out) : usage(err, "--dump FILE.SW");
     if (mode == QLatin1String("--convert"))
         return args.size() == 3 ? convert(args[1], args[2]) : usage(err, "--convert IN.SW OUT.SW");
     if (mode == QLatin1String("--export-pdf")) return exportPdf(args, err);

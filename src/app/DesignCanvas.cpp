@@ -1,6 +1,7 @@
 #include "DesignCanvas.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 
 DesignCanvas::DesignCanvas(QWidget* parent) : QWidget(parent)
 {
@@ -29,8 +30,22 @@ void DesignCanvas::fitToPanel()
     resize(panel->x() + panel->width() + marginX, panel->y() + panel->height() + marginY);
 }
 
+void DesignCanvas::watchViewport(QWidget* newViewport)
+{
+    if (viewport) viewport->removeEventFilter(this);
+    viewport = newViewport;
+    if (viewport) viewport->installEventFilter(this);
+}
+
+void DesignCanvas::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    emit emptyAreaPressed();
+}
+
 bool DesignCanvas::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == viewport && event->type() == QEvent::MouseButtonPress) emit emptyAreaPressed();
     if (watched == panel && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) fitToPanel();
     return QWidget::eventFilter(watched, event);
 }

@@ -154,12 +154,14 @@ void DesignHistory::OfferRecovery()
     }
     const QString what =
         kept->fileName.isEmpty() ? QStringLiteral("a new design") : QFileInfo(kept->fileName).fileName();
-    const bool restoreIt = sw::messages().question(
+    // Only an explicit No throws the kept changes away; closing the box brings them back, where
+    // the user can still cancel them.
+    const sw::Answer answer = sw::messages().questionWithCancel(
         QStringLiteral("Stickwell did not close normally last time.\rThe unsaved changes to %1 were kept.\r\r"
                        "Do you want to restore them?")
             .arg(what),
         QStringLiteral("Recover Design"));
-    if (!restoreIt) {
+    if (answer == sw::Answer::No) {
         RecoveryFile::remove();
         return;
     }

@@ -7,11 +7,12 @@
 #include "document/TGLabelObjectFiler.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageService.h"
-#include "platform/ProgramDirectory.h"
+#include "surface/TGBasePanel.h"
 #include "surface/TGHandle.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QToolButton>
@@ -58,12 +59,21 @@ QString FileCommands::ProposedFileName(const QString& directory)
     return {};
 }
 
-std::optional<QString> FileCommands::chooseLabelFile(const QString& title)
+QString FileCommands::startFolder() const
+{
+    if (!w.FileName().isEmpty()) {
+        const QFileInfo design(w.FileName());
+        if (design.absoluteDir().exists()) return design.absolutePath();
+    }
+    return sw::documentsFolder();
+}
+
+std::optional<QString> FileCommands::chooseLabelFile(const QString& title) const
 {
     sw::FileRequest request;
     request.kind = sw::FileRequest::Open;
     request.title = title;
-    request.directory = sw::programDirectory();
+    request.directory = startFolder();
     request.filter = openFilter;
     const auto chosen = sw::chooseFile(request);
     if (chosen && !HasLabelFileExtension(*chosen)) {
@@ -85,6 +95,20 @@ bool FileCommands::OpenLabelFile(const QString& fileName)
         sw::messages().information(noLongerExists(fileName));
         return false;
     }
+    // The whole file is read on a scratch panel first: a file that cannot be read leaves the open
+    // design, its name and its history as they were.
+    QByteArray bytes;
+    try {
+        bytes = TGLabelObjectFiler::readFile(fileName);
+        TGBasePanel scratch;
+        LabelLayout unused;
+        TGLabelObjectFiler::decodeDesign(bytes, scratch, unused);
+    } catch (const std::exception&) {
+        sw::messages().information(QStringLiteral("Unable to open ") + fileName +
+                                   QStringLiteral(". Possibly corrupted, possibly not a Stickwell file"));
+        return false;
+    }
+
     TGStickwellPanel32* panel = w.LabelPanel();
     const bool wasBusy = w.Busy();
     w.SetBusy(true);
@@ -92,37 +116,20 @@ bool FileCommands::OpenLabelFile(const QString& fileName)
     panel->SelectionHandle()->ClearSelection();
     panel->ClearObjects();
     if (shownZoom != 1.0f) panel->SetZoom(1.0f);
-
     LabelLayout record = w.Layout().record();
-    bool ok = true;
-    try {
-        TGLabelObjectFiler::LoadDesign(*panel, record, fileName);
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    if (ok) {
-        w.Layout().take(record);
-        const WorkingLayout& l = w.Layout();
-        w.SetLabelSizeFromInches(l.ShapeCode, l.LabelHeight, l.LabelWidth);
-        panel->AttachObjects();
-        w.SetFileName(fileName);
-        w.RecentFiles().AddItem(fileName);
-        saveRecentFiles(w.RecentFiles());
-    } else {
-        panel->ClearObjects();
-        w.LoadDefaultTemplateValues();
-        w.SetFileName(QString());
-        const WorkingLayout& l = w.Layout();
-        w.SetLabelSizeFromInches(l.ShapeCode, l.LabelHeight, l.LabelWidth);
-    }
+    TGLabelObjectFiler::decodeDesign(bytes, *panel, record);
+    w.Layout().take(record);
+    const WorkingLayout& l = w.Layout();
+    w.SetLabelSizeFromInches(l.ShapeCode, l.LabelHeight, l.LabelWidth);
+    panel->AttachObjects();
+    w.SetFileName(fileName);
+    w.RecentFiles().AddItem(fileName);
+    saveRecentFiles(w.RecentFiles());
     w.SetChangesMade(false);
     w.SetBusy(wasBusy);
     if (shownZoom != 1.0f) panel->SetZoom(shownZoom);
     showOpenedDesign();
-    if (!ok)
-        sw::messages().information(QStringLiteral("Unable to open ") + fileName +
-                                   QStringLiteral(". Possibly corrupted, posibly not a Stickwell file"));
-    return ok;
+    return true;
 }
 
 void FileCommands::showOpenedDesign()
@@ -182,7 +189,7 @@ bool FileCommands::SaveAsClick()
     sw::FileRequest request;
     request.kind = sw::FileRequest::Save;
     request.title = QStringLiteral("Save As");
-    request.directory = sw::programDirectory();
+    request.directory = startFolder();
     request.filter = saveFilter;
     request.defaultSuffix = QStringLiteral("SW");
     request.confirmOverwrite = true;
@@ -215,15 +222,16 @@ void FileCommands::SaveButtonClick()
 void FileCommands::CancelButtonClick()
 {
     if (!sw::messages().question(QStringLiteral("Cancel all changes?"), QStringLiteral("CANCEL"))) return;
+    // Back to the saved file; when it cannot be read any more, the changes stay rather than nothing.
+    if (!w.FileName().isEmpty()) {
+        OpenLabelFile(w.FileName());
+        return;
+    }
     const bool wasBusy = w.Busy();
     w.SetBusy(true);
     w.LabelPanel()->ClearObjects();
     w.SetBusy(wasBusy);
-    if (!w.FileName().isEmpty()) {
-        OpenLabelFile(w.FileName());
-    } else {
-        w.History().Reset(true);
-    }
+    w.History().Reset(true);
     w.SetChangesMade(false);
     w.LabelPanel()->update();
 }

@@ -12,9 +12,8 @@ public:
     explicit FileCommands(TSWMainScreen& window) : w(window) {}
 
     void OpenClick();
-    // Reads the file into the panel. On a damaged file the design is reset to a new one with the
-    // default layout and the user told; the recent-files list is then left alone. False when the
-    // file could not be read.
+    // Reads the file into the panel. A file that cannot be read changes nothing (the open design,
+    // its name, its history and the recent-files list stay) and the user is told. False then.
     bool OpenLabelFile(const QString& fileName);
     // A file named on the command line or handed over by a later copy of the program.
     void OpenFromCommandLine(const QString& fileName);
@@ -36,7 +35,9 @@ public:
 private:
     void showOpenedDesign();
     // The open dialog for label files; nothing when cancelled or (with its message) not a .SW file.
-    static std::optional<QString> chooseLabelFile(const QString& title);
+    std::optional<QString> chooseLabelFile(const QString& title) const;
+    // The open design's folder, else the user's documents.
+    QString startFolder() const;
 
     TSWMainScreen& w;
 };

@@ -144,7 +144,8 @@ void LayoutCommands::DoDrawArt()
         // The picture is made for the panel at zoom 1; the panel stretches it to its zoom.
         const float zoom = panel->Zoom() > 0 ? panel->Zoom() : 1.0f;
         const QSize size(sw::trunc(panel->width() / double(zoom)), sw::trunc(panel->height() / double(zoom)));
-        panel->SetPicture(StockArt::renderSilver(art, size));
+        panel->SetPicture(StockArt::renderSilver(art, size),
+                          [art](QSize devicePixels) { return StockArt::renderSilver(art, devicePixels); });
     } else {
         panel->SetPicture(QImage());
     }

@@ -2,6 +2,7 @@
 
 #include "AppResources.h"
 #include "DesignCanvas.h"
+#include "surface/TGHandle.h"
 #include "surface/TGStickwellPanel32.h"
 #include "surface/TGraphicPanel.h"
 
@@ -261,6 +262,10 @@ void MainScreenBuilder::buildDesignArea(QMainWindow& window, MainScreenUi& ui)
                        "label position you choose. Right-click for the label's commands."));
     canvas->setPanel(ui.LabelPanel, PanelLeft, PanelTop);
     area->setWidget(canvas);
+    canvas->watchViewport(area->viewport());
+    TGStickwellPanel32* panel = ui.LabelPanel;
+    QObject::connect(canvas, &DesignCanvas::emptyAreaPressed, panel,
+                     [panel] { panel->SelectionHandle()->ClearSelection(); });
     ui.DesignArea = area;
 
     // Rich-text labels find their layout engine by this name on the window that owns them.

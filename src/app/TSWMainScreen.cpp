@@ -231,7 +231,14 @@ void TSWMainScreen::SetButtons()
 bool TSWMainScreen::CheckSaveNeeded()
 {
     if (!changesMade) return true;
-    if (!sw::messages().question(QStringLiteral("Save changes?"), QStringLiteral("Save"))) return true;
+    switch (sw::messages().questionWithCancel(QStringLiteral("Save changes?"), QStringLiteral("Save"))) {
+    case sw::Answer::Cancel:
+        return false;
+    case sw::Answer::No:
+        return true;
+    case sw::Answer::Yes:
+        break;
+    }
     try {
         if (fileName.isEmpty()) {
             if (!files->SaveAsClick()) return false;

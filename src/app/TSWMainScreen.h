@@ -64,8 +64,9 @@ public:
     // Change tracking.
     void SetChangesMade(bool flag);
     void SetButtons();
-    // Offers to save unsaved changes. False when the user wanted them saved and they were not (the
-    // save dialog was cancelled or writing failed): the command that asked then stops.
+    // Offers to save unsaved changes (Yes / No / Cancel). False when the user cancelled, or wanted
+    // them saved and they were not (the save dialog was cancelled or writing failed): the command
+    // that asked then stops and the work stays as it is.
     bool CheckSaveNeeded();
 
     void LoadDefaultTemplateValues();

@@ -13,11 +13,21 @@ QString quoted(const QString& s)
     QString out = QStringLiteral("\"");
     for (const QChar c : s) {
         switch (c.unicode()) {
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
         default:
             if (c.unicode() < 0x20)
                 out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
@@ -34,24 +44,52 @@ QString number(double v)
     return QString::number(v, 'g', 17);
 }
 
+// Deeper lists than any stored property has are damage.
+constexpr int MaxListDepth = 32;
+
+QString value(StreamReader& in, int depth = 0);
+
+QString list(StreamReader& in, int depth)
+{
+    if (depth >= MaxListDepth) throw StreamError::invalidFormat();
+    in.expectListBegin();
+    QStringList items;
+    while (!in.endOfList())
+        items << value(in, depth + 1);
+    return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
 // One value of any kind, as JSON.
-QString value(StreamReader& in)
+QString value(StreamReader& in, int depth)
 {
     switch (in.peekTag()) {
+    case ValueTag::List:
+        return list(in, depth);
     case ValueTag::Int8:
     case ValueTag::Int16:
-    case ValueTag::Int32: return QString::number(in.readInteger());
-    case ValueTag::Extended: return number(in.readFloat());
+    case ValueTag::Int32:
+        return QString::number(in.readInteger());
+    case ValueTag::Extended:
+        return number(in.readFloat());
     case ValueTag::ShortText:
     case ValueTag::LongText:
-    case ValueTag::Utf8Text: return quoted(in.readText());
-    case ValueTag::False: in.readIdent(); return QStringLiteral("false");
-    case ValueTag::True: in.readIdent(); return QStringLiteral("true");
-    case ValueTag::Nil: in.readIdent(); return QStringLiteral("null");
-    case ValueTag::Ident: return quoted(QString::fromLatin1(in.readIdent()));
+    case ValueTag::Utf8Text:
+        return quoted(in.readText());
+    case ValueTag::False:
+        in.readIdent();
+        return QStringLiteral("false");
+    case ValueTag::True:
+        in.readIdent();
+        return QStringLiteral("true");
+    case ValueTag::Nil:
+        in.readIdent();
+        return QStringLiteral("null");
+    case ValueTag::Ident:
+        return quoted(QString::fromLatin1(in.readIdent()));
     case ValueTag::Set: {
         QStringList members;
-        for (const auto& m : in.readSet()) members << quoted(QString::fromLatin1(m));
+        for (const auto& m : in.readSet())
+            members << quoted(QString::fromLatin1(m));
         return QLatin1Char('[') + members.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
     case ValueTag::Binary: {
@@ -60,7 +98,9 @@ QString value(StreamReader& in)
             .arg(data.size())
             .arg(quoted(QString::fromLatin1(data.toBase64())));
     }
-    default: in.skipValue(); return QStringLiteral("\"(list)\"");
+    default:
+        in.skipValue();
+        return QStringLiteral("\"(list)\"");
     }
 }
 
@@ -82,17 +122,19 @@ QString object(StreamReader& in)
 
 QString layout(StreamReader& in)
 {
-    static const char* const names[] = {"TemplateName", "LabelHeight", "LabelWidth", "LabelsAcross", "LabelsDown",
-                                        "TopMargin", "LeftMargin", "HorizontalPitch", "VerticalPitch", "PageWidth",
-                                        "PageHeight", "RightHalfOffset", "LowerHalfOffset", "PrinterType",
-                                        "PaperCode", "ShapeCode", "Category", "ArtName"};
+    static const char* const names[] = {"TemplateName",    "LabelHeight", "LabelWidth", "LabelsAcross",
+                                        "LabelsDown",      "TopMargin",   "LeftMargin", "HorizontalPitch",
+                                        "VerticalPitch",   "PageWidth",   "PageHeight", "RightHalfOffset",
+                                        "LowerHalfOffset", "PrinterType", "PaperCode",  "ShapeCode",
+                                        "Category",        "ArtName"};
     in.expectListBegin();
     QStringList fields;
     for (int i = 0; i < 18; ++i) {
         const bool text = i == 0 || i >= 13;
         const bool integer = i == 3 || i == 4;
-        const QString v = text ? quoted(in.readText()) : integer ? QString::number(in.readInteger())
-                                                                  : number(in.readFloat());
+        const QString v = text      ? quoted(in.readText())
+                          : integer ? QString::number(in.readInteger())
+                                    : number(in.readFloat());
         fields << QStringLiteral("    %1: %2").arg(quoted(QLatin1String(names[i])), v);
     }
     in.expectListEnd();
@@ -106,9 +148,10 @@ QString DesignDump::toJson(const QByteArray& labelFile)
     StreamReader in(labelFile);
     QStringList objects;
     in.expectListBegin();
-    while (!in.endOfList()) objects << object(in);
+    while (!in.endOfList())
+        objects << object(in);
     const QString header = layout(in);
     return QStringLiteral("{\n  \"layout\": {\n%1\n  },\n  \"objects\": [%2%3%4]\n}\n")
-        .arg(header, objects.isEmpty() ? QString() : QStringLiteral("\n"), objects.join(QStringLiteral(",\n")),
-             objects.isEmpty() ? QString() : QStringLiteral("\n  "));
+        .arg(header, objects.isEmpty() ? QString() : QStringLiteral("\n"),
+             objects.join(QStringLiteral(",\n")), objects.isEmpty() ? QString() : QStringLiteral("\n  "));
 }

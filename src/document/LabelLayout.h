@@ -44,6 +44,12 @@ struct LabelLayout {
     // offsets and printer nudges.
     QPointF labelPosition(int column, int row) const;
     int labelsPerPage() const { return LabelsAcross * LabelsDown; }
+    // How many columns (rows) end within the page's width (height), half offsets included; any
+    // further ones would print off the paper.
+    int columnsOnPage() const;
+    int rowsOnPage() const;
+    // A warning, for the user to confirm, when columns or rows run off the page; nothing otherwise.
+    std::optional<QString> pageOverflowWarning() const;
 
     bool operator==(const LabelLayout&) const = default;
 };

@@ -29,10 +29,8 @@ struct PaperEntry {
 };
 
 constexpr PaperEntry paperEntries[] = {
-    {"Letter (8.5 x 11\")", "LTR"},
-    {"Letter Landscape (11 x 8.5\")", "LTRL"},
-    {"A4 (210 x 297mm)", "A4"},
-    {"A4 Landscape ( 297 x 210mm)", "A4L"},
+    {"Letter (8.5 x 11\")", "LTR"}, {"Letter Landscape (11 x 8.5\")", "LTRL"},
+    {"A4 (210 x 297mm)", "A4"},     {"A4 Landscape ( 297 x 210mm)", "A4L"},
     {"A5 (148 x 210mm)", "A5"},
 };
 
@@ -339,6 +337,10 @@ void TUserEditLabelLayout::OKButtonClick()
     if (const auto message = layout().validationMessage()) {
         sw::messages().information(*message);
         return;
+    }
+    // Not a refusal: the user may know the printer better.
+    if (const auto warning = layout().pageOverflowWarning()) {
+        if (!sw::messages().question(*warning, QStringLiteral("Layout"))) return;
     }
     accept();
 }

@@ -2,8 +2,8 @@
 
 #include "document/PropertyFactories.h"
 #include "platform/Arithmetic.h"
-#include "printing/TBaseReport.h"
 #include "platform/ScreenMetrics.h"
+#include "printing/TBaseReport.h"
 #include "surface/CommonDialogs.h"
 #include "surface/TGBasePanel.h"
 
@@ -29,9 +29,11 @@ const PropertyTable& TGBaseLabel::properties()
                            &C::SetAlignment, taLeftJustify),
         props::integer("DepthHighlight", &C::DepthHighlight, &C::SetDepthHighlight, 0),
         props::integer("DepthShadow", &C::DepthShadow, &C::SetDepthShadow, 0),
-        props::enumeration("DirectionHighlight", {"hdNone", "hdright", "hdLeft", "hdUpRight", "hdUpLeft", "hdUp"},
+        props::enumeration("DirectionHighlight",
+                           {"hdNone", "hdright", "hdLeft", "hdUpRight", "hdUpLeft", "hdUp"},
                            &C::DirectionHighlight, &C::SetDirectionHighlight, hdUpLeft),
-        props::enumeration("DirectionShadow", {"sdNone", "sdRight", "sdLeft", "sdDownRight", "sdDownLeft", "sdDown"},
+        props::enumeration("DirectionShadow",
+                           {"sdNone", "sdRight", "sdLeft", "sdDownRight", "sdDownLeft", "sdDown"},
                            &C::DirectionShadow, &C::SetDirectionShadow, sdDownRight),
         props::color("colorHighlight", &C::colorHighlight, &C::SetcolorHighlight, sw::clAqua),
         props::color("colorShadow", &C::colorShadow, &C::SetcolorShadow, sw::clGray),
@@ -184,8 +186,10 @@ void TGBaseLabel::Layout()
     if (!layoutDirty) return;
     const int th = lineHeight();
     textWidth = captionWidth(QStringLiteral(" "));
-    const int sx = shadowOffset.x(), sy = shadowOffset.y(), hx = highlightOffset.x(), hy = highlightOffset.y();
-    textPad = QPoint(std::max({0, sx < 0 ? -sx : 0, hx < 0 ? -hx : 0}), std::max({0, sy < 0 ? -sy : 0, hy < 0 ? -hy : 0}));
+    const int sx = shadowOffset.x(), sy = shadowOffset.y(), hx = highlightOffset.x(),
+              hy = highlightOffset.y();
+    textPad = QPoint(std::max({0, sx < 0 ? -sx : 0, hx < 0 ? -hx : 0}),
+                     std::max({0, sy < 0 ? -sy : 0, hy < 0 ? -hy : 0}));
     fitBox(th, textWidth);
     placeRects(th);
     layoutDirty = false;
@@ -213,7 +217,8 @@ void TGBaseLabel::fitBox(int th, int tw)
 void TGBaseLabel::placeRects(int th)
 {
     const int px = textPad.x(), py = textPad.y();
-    const int sx = shadowOffset.x(), sy = shadowOffset.y(), hx = highlightOffset.x(), hy = highlightOffset.y();
+    const int sx = shadowOffset.x(), sy = shadowOffset.y(), hx = highlightOffset.x(),
+              hy = highlightOffset.y();
     if (angle == 90 || angle == 270)
         textRect = {py, px, th + py, Height() - py};
     else
@@ -224,10 +229,14 @@ void TGBaseLabel::placeRects(int th)
     // Each copy moves with the text's own frame: right and down at 0 degrees, turned with the angle.
     const auto turned = [this](int x, int y) {
         switch (angle) {
-        case 90: return QPoint(y, -x);
-        case 180: return QPoint(-x, -y);
-        case 270: return QPoint(-y, x);
-        default: return QPoint(x, y);
+        case 90:
+            return QPoint(y, -x);
+        case 180:
+            return QPoint(-x, -y);
+        case 270:
+            return QPoint(-y, x);
+        default:
+            return QPoint(x, y);
         }
     };
     const QPoint s = turned(sx, sy), h = turned(hx, hy);
@@ -236,10 +245,14 @@ void TGBaseLabel::placeRects(int th)
 
     const auto origin = [this](const Edges& r) {
         switch (angle) {
-        case 90: return QPoint(r.left, r.bottom);
-        case 180: return QPoint(r.right, r.bottom);
-        case 270: return QPoint(r.right, r.top);
-        default: return QPoint(r.left, r.top);
+        case 90:
+            return QPoint(r.left, r.bottom);
+        case 180:
+            return QPoint(r.right, r.bottom);
+        case 270:
+            return QPoint(r.right, r.top);
+        default:
+            return QPoint(r.left, r.top);
         }
     };
     textOrigin = origin(textRect);
@@ -272,7 +285,8 @@ void TGBaseLabel::DrawLabel(QPainter& p)
     if (!transparent) p.fillRect(QRect(0, 0, Width(), Height()), sw::toQColor(backColor));
     p.setFont(font.toQFont(Zoom()));
     if (depthShadow > 0 && directionShadow != sdNone) drawCopy(p, shadowOrigin, shadowRect, shadowColor);
-    if (depthHighlight > 0 && directionHighlight != hdNone) drawCopy(p, highlightOrigin, highlightRect, highlightColor);
+    if (depthHighlight > 0 && directionHighlight != hdNone)
+        drawCopy(p, highlightOrigin, highlightRect, highlightColor);
     drawCopy(p, textOrigin, textRect, font.Color);
     if (borderStyle == bsSingle) {
         p.setPen(QPen(Qt::black, 0));
@@ -311,6 +325,8 @@ void TGBaseLabel::SetObjectFont(const StoredFont& value)
 {
     font = value;
     markDirty();
+    // A larger font must not hide the end of the text: the box grows as after editing.
+    AutoGrow();
 }
 
 void TGBaseLabel::ChooseFont()
@@ -318,6 +334,7 @@ void TGBaseLabel::ChooseFont()
     if (const auto chosen = sw::chooseFont(font)) {
         font = *chosen;
         markDirty();
+        AutoGrow();
         NotifyChanged();
     }
 }
@@ -350,7 +367,8 @@ void TGBaseLabel::Loaded()
         item->setCheckable(true);
         alignmentItems[value] = item;
     }
-    transparentItem = m.addAction(QStringLiteral("Transparent"), this, [this] { SetTransparent(!transparent); });
+    transparentItem =
+        m.addAction(QStringLiteral("Transparent"), this, [this] { SetTransparent(!transparent); });
     transparentItem->setCheckable(true);
     m.addAction(QStringLiteral("Background Color"), this, [this] {
         if (const auto color = sw::chooseColor(backColor)) {
@@ -389,7 +407,8 @@ void TGBaseLabel::UpdatePopupChecks()
     for (int i = 0; i < 3; ++i)
         if (alignmentItems[i]) alignmentItems[i]->setChecked(i == alignment);
     if (!hasRotationMenu) return;
-    for (int i = 0; i < 4; ++i) rotationItems[i]->setChecked(angle == i * 90);
+    for (int i = 0; i < 4; ++i)
+        rotationItems[i]->setChecked(angle == i * 90);
 }
 
 QPicture TGBaseLabel::MakeMetafile()
@@ -409,6 +428,7 @@ void TGBaseLabel::PrintObject(TBaseReport& Report, double XOffset, double YOffse
     const QPicture picture = MakeMetafile();
     const double ppi = sw::pixelsPerInch();
     Report.StretchDraw(Report.CreateRect(XOffset + Left() / ppi, YOffset + Top() / ppi,
-                                         XOffset + (Left() + Width()) / ppi, YOffset + (Top() + Height()) / ppi),
+                                         XOffset + (Left() + Width()) / ppi,
+                                         YOffset + (Top() + Height()) / ppi),
                        picture);
 }

@@ -121,7 +121,8 @@ void TGCounterLabel::EditCounter()
     SetTextBefore(dialog.TextBefore->text());
     SetTextAfter(dialog.TextAfter->text());
     SetLeadingZeros(dialog.LeadingZeros->value());
-    SetCaption(textBefore + QString::number(currentValue) + textAfter);
+    // The box is refitted to the caption as it is drawn, leading zeros included.
+    UpdateCaption();
     if (Angle() == 0) {
         SetWidth(10);
         AutoGrow();

@@ -15,12 +15,6 @@ void TGPLabel::Loaded()
     AddRotationMenu(menu());
 }
 
-void TGPLabel::ChooseFont()
-{
-    TGBaseLabel::ChooseFont();
-    AutoGrow();
-}
-
 void TGPLabel::EditText()
 {
     TGetLabelText dialog(Caption(), QApplication::activeWindow());

@@ -9,7 +9,6 @@ public:
     using TGBaseLabel::TGBaseLabel;
 
     void Loaded() override;
-    void ChooseFont() override;
     // The text dialog; on "Ok" the caption changes and the box grows to fit it.
     virtual void EditText();
     // Right after the object was drawn.

@@ -8,6 +8,7 @@ class DialogMessageService : public MessageService {
 public:
     void information(const QString& text) override;
     bool question(const QString& text, const QString& caption) override;
+    Answer questionWithCancel(const QString& text, const QString& caption) override;
     void error(const QString& text) override;
     void beep() override;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace sw {
 
@@ -38,6 +39,13 @@ std::optional<QString> chooseFile(const FileRequest& request)
 {
     if (current()) return current()(request);
     return runDialog(request);
+}
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+    return QDir::homePath();
 }
 
 FileChooser setFileChooser(FileChooser chooser)

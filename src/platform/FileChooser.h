@@ -22,6 +22,9 @@ using FileChooser = std::function<std::optional<QString>(const FileRequest&)>;
 
 // The chosen file's full name, or nothing when the user cancels.
 std::optional<QString> chooseFile(const FileRequest& request);
+// Where file dialogs start when no file of the user's says otherwise: the user's Documents folder,
+// else the home folder. Never the program's settings folder.
+QString documentsFolder();
 // Installs a chooser and returns the previous one; an empty chooser restores the real dialogs.
 FileChooser setFileChooser(FileChooser chooser);
 

@@ -1,5 +1,7 @@
 #include "MenuPopup.h"
 
+#include "MouseGrab.h"
+
 #include <QMenu>
 
 namespace sw {
@@ -14,6 +16,7 @@ std::function<void(QMenu&, const QPoint&)>& presenter()
 
 void popupMenu(QMenu& menu, const QPoint& globalPos)
 {
+    releaseMouseGrab();
     if (presenter())
         presenter()(menu, globalPos);
     else

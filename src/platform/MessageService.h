@@ -6,12 +6,18 @@
 
 namespace sw {
 
+// The answer to a question that also offers Cancel. Escape and the box's close button give Cancel.
+enum class Answer { Yes, No, Cancel };
+
 class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual void information(const QString& text) = 0;
     // True for Yes.
     virtual bool question(const QString& text, const QString& caption = QStringLiteral("Confirm")) = 0;
+    // Yes / No / Cancel, for questions asked before something the user made could be thrown away:
+    // only an explicit No may discard it.
+    virtual Answer questionWithCancel(const QString& text, const QString& caption) = 0;
     virtual void error(const QString& text) = 0;
     virtual void beep() = 0;
 };

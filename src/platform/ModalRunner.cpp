@@ -1,5 +1,7 @@
 #include "ModalRunner.h"
 
+#include "MouseGrab.h"
+
 #include <QDialog>
 
 namespace sw {
@@ -14,6 +16,7 @@ ModalRunner& current()
 
 int runModal(QDialog& dialog)
 {
+    releaseMouseGrab();
     if (current()) return current()(dialog);
     return dialog.exec();
 }

@@ -11,10 +11,22 @@ bool RecordingMessageService::question(const QString& text, const QString&)
     return answer;
 }
 
+Answer RecordingMessageService::questionWithCancel(const QString& text, const QString&)
+{
+    if (!choices.empty()) {
+        records.push_back({"question", text});
+        const Answer answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
+    return question(text, {}) ? Answer::Yes : Answer::No;
+}
+
 QStringList RecordingMessageService::texts() const
 {
     QStringList out;
-    for (const auto& r : records) out << r.text;
+    for (const auto& r : records)
+        out << r.text;
     return out;
 }
 

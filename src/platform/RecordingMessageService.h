@@ -16,11 +16,14 @@ public:
 
     void information(const QString& text) override { records.push_back({"information", text}); }
     bool question(const QString& text, const QString& caption) override;
+    // Takes the next of `choices`; else the next of `answers` (Yes or No); else No, as `question`.
+    Answer questionWithCancel(const QString& text, const QString& caption) override;
     void error(const QString& text) override { records.push_back({"error", text}); }
     void beep() override { records.push_back({"beep", {}}); }
 
     QStringList texts() const;
-    std::deque<bool> answers; // next answers to questions; No when empty
+    std::deque<bool> answers;   // next answers to questions; No when empty
+    std::deque<Answer> choices; // next answers to questions that offer Cancel
     std::vector<Record> records;
 };
 

@@ -444,7 +444,8 @@ std::optional<QString> TLabelPrintPrep::askPdfFile() const
     sw::FileRequest request;
     request.kind = sw::FileRequest::Save;
     request.title = QStringLiteral("Print to PDF File");
-    request.directory = sw::programDirectory();
+    request.directory =
+        lastPdfFile().isEmpty() ? sw::documentsFolder() : QFileInfo(lastPdfFile()).absolutePath();
     request.filter = QStringLiteral("PDF File (*.pdf)");
     request.proposedName =
         lastPdfFile().isEmpty() ? QStringLiteral("Labels.pdf") : QFileInfo(lastPdfFile()).fileName();

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -99,9 +100,12 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent)
         &TPreviewForm::sbZoomPageWidthClick);
     add(barButton("sbZoomPage", "wholepage", QStringLiteral("Show the whole page")),
         &TPreviewForm::sbZoomPageClick);
-    QToolButton* hundred =
-        add(barButton("zbZoom100", nullptr, QStringLiteral("Actual size")), &TPreviewForm::zbZoom100Click);
-    hundred->setText(QStringLiteral("100%"));
+    zoomBox =
+        add(barButton("zbZoom100", nullptr, QStringLiteral("The zoom shown; click for actual size (100%)")),
+            &TPreviewForm::zbZoom100Click);
+    zoomBox->setText(QStringLiteral("100%"));
+    // Wide enough for "200%", so the bar does not shift as the zoom changes.
+    zoomBox->setMinimumWidth(zoomBox->fontMetrics().horizontalAdvance(QStringLiteral("8888%")) + 12);
     row->addSpacing(8);
     pageButtons[0] = add(barButton("sbFirstPage", "firstpage", QStringLiteral("First page")),
                          &TPreviewForm::sbFirstPageClick);
@@ -138,6 +142,7 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent)
     FilePreview1.OnZoomChange = [this](TFilePreview& preview) {
         preview.RedrawPage();
         setWindowTitle(PageCaption());
+        showZoom();
     };
 }
 
@@ -176,6 +181,10 @@ void TPreviewForm::FormActivate()
     } catch (const sw::IniWriteError& e) {
         sw::messages().error(e.message());
     }
+    if (width() < SmallestSensibleSize.width() || height() < SmallestSensibleSize.height()) {
+        resize(sizeHint());
+        sw::WindowPlacement::centreOnScreen(*this);
+    }
     // The fitting zooms measure the page area as the restored placement lays it out.
     if (layout()) layout()->activate();
     BusyCursor busy;
@@ -189,6 +198,13 @@ void TPreviewForm::FormActivate()
     const bool severalPages = FilePreview1.PageCount() >= 2;
     for (QToolButton* b : pageButtons)
         b->setVisible(severalPages);
+}
+
+QSize TPreviewForm::sizeHint() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return {800, 900};
+    return s->availableGeometry().size() * 0.85;
 }
 
 void TPreviewForm::done(int result)
@@ -215,6 +231,11 @@ QString TPreviewForm::PageCaption() const
         .arg(FilePreview1.CurrentPage() - FilePreview1.FirstPage() + 1)
         .arg(FilePreview1.PageCount())
         .arg(sw::rnd(FilePreview1.ZoomFactor()));
+}
+
+void TPreviewForm::showZoom()
+{
+    zoomBox->setText(QStringLiteral("%1%").arg(sw::rnd(FilePreview1.ZoomFactor())));
 }
 
 void TPreviewForm::pageChanged()

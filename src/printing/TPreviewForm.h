@@ -38,6 +38,11 @@ public:
     void sbZoomOutClick();
     void sbZoomPageWidthClick();
     void sbZoomPageClick();
+
+    // Most of the screen: a preview is for looking at a whole sheet.
+    QSize sizeHint() const override;
+    // A stored placement smaller than this (a window once left as a strip) is not restored.
+    static constexpr QSize SmallestSensibleSize{400, 300};
     void zbZoom100Click();
     void sbFirstPageClick();
     void sbPrevPageClick();
@@ -55,6 +60,7 @@ public:
     QPushButton* CloseButton() const { return closeButton; }
     QPushButton* Helpbutton() const { return helpButton; }
     QToolButton* PageButton(int i) const { return pageButtons[i]; }
+    QToolButton* ZoomBox() const { return zoomBox; }
 
     TFilePreview FilePreview1;
 
@@ -73,6 +79,8 @@ private:
     // Shows the page picture FilePreview1 has just drawn.
     void pageChanged();
     void fitViewport();
+    // The zoom box shows the zoom the caption shows.
+    void showZoom();
     // Up (-1) or down (1) by the vertical bar's step.
     void scrollByStep(int direction);
 
@@ -85,4 +93,5 @@ private:
     QPushButton* closeButton = nullptr;
     QPushButton* helpButton = nullptr;
     QToolButton* pageButtons[4] = {};
+    QToolButton* zoomBox = nullptr;
 };

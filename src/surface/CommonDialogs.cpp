@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 
 namespace sw {
 
 std::optional<StoredFont> chooseFont(const StoredFont& initial)
 {
-    QFont font(initial.Name);
+    // Fontconfig answers "Arial" with the face it stands for (Liberation Sans): the dialog is shown
+    // on that face, so its styles are offered, and the name the user picked is what is kept.
+    const QString shownFamily = QFontInfo(QFont(initial.Name)).family();
+    QFont font(shownFamily);
     font.setPointSize(std::max(1, initial.pointSize()));
     font.setBold(initial.Style & fsBold);
     font.setItalic(initial.Style & fsItalic);
@@ -21,10 +25,11 @@ std::optional<StoredFont> chooseFont(const StoredFont& initial)
     if (runModal(dialog) != QDialog::Accepted) return std::nullopt;
     const QFont chosen = dialog.selectedFont();
     StoredFont result = initial;
-    result.Name = chosen.family();
+    result.Name = chosen.family() == shownFamily ? initial.Name : chosen.family();
     result.setPointSize(chosen.pointSize() > 0 ? chosen.pointSize() : initial.pointSize());
     result.Style = (chosen.bold() ? uint32_t(fsBold) : 0u) | (chosen.italic() ? uint32_t(fsItalic) : 0u) |
-                   (chosen.underline() ? uint32_t(fsUnderline) : 0u) | (chosen.strikeOut() ? uint32_t(fsStrikeOut) : 0u);
+                   (chosen.underline() ? uint32_t(fsUnderline) : 0u) |
+                   (chosen.strikeOut() ? uint32_t(fsStrikeOut) : 0u);
     return result;
 }
 

@@ -55,7 +55,9 @@ void LabelBackground::drawDottedOutline(QPainter& painter, const QRect& r)
 
 QImage LabelBackground::render() const
 {
-    QImage image(size, QImage::Format_RGB32);
+    const QSize devicePixels = (QSizeF(size) * devicePixelRatio).toSize();
+    QImage image(devicePixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     if (size.isEmpty()) return image;
     QPainter p(&image);
@@ -65,7 +67,17 @@ QImage LabelBackground::render() const
     if (picture && !picture->isNull()) {
         p.save();
         p.setClipPath(region);
-        p.drawImage(all, *picture);
+        // Stretching a picture made for zoom 1 would make it blocky; one drawn at the device size
+        // is copied pixel for pixel.
+        QImage sharp;
+        if (pictureRenderer && *pictureRenderer && picture->size() != devicePixels)
+            sharp = (*pictureRenderer)(devicePixels);
+        if (sharp.size() == devicePixels) {
+            sharp.setDevicePixelRatio(devicePixelRatio);
+            p.drawImage(QPointF(0, 0), sharp);
+        } else {
+            p.drawImage(all, *picture);
+        }
         p.restore();
     }
     const bool drawing = colorPictureDrawing && *colorPictureDrawing;

@@ -12,12 +12,15 @@
 class QPainter;
 
 struct LabelBackground {
-    QSize size;
+    QSize size;                 // in the panel's pixels
+    qreal devicePixelRatio = 1; // the image is size x ratio device pixels
     TLabelShapeType shape = lsRoundRect;
     bool drawOutline = true;
     bool showGrid = false;
     TGridSize gridSize = gs4x4;
     const QImage* picture = nullptr;
+    // Draws the picture anew at a size in device pixels, when it can (see TGBasePanel::SetPicture).
+    const std::function<QImage(QSize)>* pictureRenderer = nullptr;
     const QImage* colorPicture = nullptr;
     const std::function<void(QPainter&, const QRect&)>* colorPictureDrawing = nullptr;
 

@@ -109,9 +109,10 @@ void TGBasePanel::SetSnapToGrid(bool value)
     handle->SetSnapToGrid(value);
 }
 
-void TGBasePanel::SetPicture(const QImage& image)
+void TGBasePanel::SetPicture(const QImage& image, std::function<QImage(QSize)> renderAt)
 {
     picture = image;
+    pictureRenderer = image.isNull() ? nullptr : std::move(renderAt);
     invalidateBackground();
 }
 
@@ -570,9 +571,12 @@ void TGBasePanel::resizeEvent(QResizeEvent* event)
 
 void TGBasePanel::paintEvent(QPaintEvent* event)
 {
-    if (background.size() != size()) {
+    const qreal ratio = devicePixelRatioF();
+    if (background.deviceIndependentSize().toSize() != size() || background.devicePixelRatio() != ratio) {
         LabelBackground b;
         b.size = size();
+        b.devicePixelRatio = ratio;
+        b.pictureRenderer = &pictureRenderer;
         b.shape = shape;
         b.drawOutline = drawOutline;
         b.showGrid = showGrid;
@@ -584,7 +588,8 @@ void TGBasePanel::paintEvent(QPaintEvent* event)
     }
     const QRect area = event->rect();
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), background, area);
+    painter.drawImage(QRectF(area), background,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     // Back to front; objects outside the damaged area need not draw.
     for (TGGraphicControl* o : QList<TGGraphicControl*>(objects))
         if (o->Visible() && paintedArea(o).intersects(area)) o->paintOn(painter);

@@ -63,9 +63,11 @@ public:
     void SetGridSize(TGridSize value);
     bool SnapToGrid() const { return snapToGrid; }
     void SetSnapToGrid(bool value);
-    // Drawn stretched over the label, clipped to its outline; a null image is no picture.
+    // Drawn stretched over the label, clipped to its outline; a null image is no picture. A picture
+    // drawn from vectors comes with its renderer, which draws it again at the panel's real size in
+    // device pixels (zoomed, HiDPI) so that it stays sharp.
     const QImage& Picture() const { return picture; }
-    void SetPicture(const QImage& image);
+    void SetPicture(const QImage& image, std::function<QImage(QSize)> renderAt = {});
     const QImage& ColorPicture() const { return colorPicture; }
     void SetColorPicture(const QImage& image);
     // A colour picture that is not a bitmap draws itself stretched into the given rectangle.
@@ -186,6 +188,7 @@ private:
     TGridSize gridSize = gs4x4;
     bool snapToGrid = false;
     QImage picture;
+    std::function<QImage(QSize)> pictureRenderer;
     QImage colorPicture;
     std::function<void(QPainter&, const QRect&)> colorPictureDrawing;
     StoredFont panelFont;

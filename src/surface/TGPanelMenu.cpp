@@ -175,4 +175,6 @@ void TGPanelMenu::ChooseFont()
     const auto selected = panel.SelectionHandle()->Selection();
     for (TGGraphicControl* o : selected)
         o->SetObjectFont(*chosen);
+    // A new font is a change to save like any other.
+    if (!selected.isEmpty()) selected.first()->NotifyChanged();
 }

@@ -2,8 +2,9 @@
 // PDF where margins, pitches, half offsets and the nudges of SW.INI put them; counters read back
 // from the PDF's text; turned text with shadow and highlight the same on screen, in the PNG and in
 // the PDF; bad arguments and files refused without writing anything.
-#include "PdfBoxes.h"
 #include "CommandLineRun.h"
+#include "PdfBoxes.h"
+#include "TestSupport.h"
 #include "app/CommandLine.h"
 #include "app/ObjectKinds.h"
 #include "app/Preferences.h"
@@ -90,7 +91,7 @@ protected:
 
 TEST_F(Exports, LabelBoxesLieWhereTheLayoutAndTheNudgesPutThem)
 {
-    if (!haveTools()) GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    if (!haveTools()) SW_SKIP_MISSING("pdftoppm and pdftotext (poppler-utils) are not installed");
     struct Nudges {
         int top, left, vertical, horizontal;
     };
@@ -182,7 +183,7 @@ TEST_F(Exports, LabelBoxesLieWhereTheLayoutAndTheNudgesPutThem)
 
 TEST_F(Exports, CountersRunOverTheSelectedPositionsAndStartAgainWithEveryExport)
 {
-    if (!haveTools()) GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    if (!haveTools()) SW_SKIP_MISSING("pdftoppm and pdftotext (poppler-utils) are not installed");
     Design d;
     d.layout = sheet("LTR", 3, 4, 2.5, 1.5, 0.3, 0.6, 2.7, 2.0);
     auto* counter = new TGCounterLabel;
@@ -229,7 +230,7 @@ TEST_F(Exports, CountersRunOverTheSelectedPositionsAndStartAgainWithEveryExport)
 
 TEST_F(Exports, TurnedTextLooksTheSameOnScreenInThePngAndInThePdf)
 {
-    if (!haveTools()) GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    if (!haveTools()) SW_SKIP_MISSING("pdftoppm and pdftotext (poppler-utils) are not installed");
     Design d;
     d.layout = sheet("LTR", 1, 1, 6.0, 4.0, 1.0, 1.0, 6.0, 4.0);
     d.panel.SetLabelSizeFromInches("RR", d.layout.LabelHeight, d.layout.LabelWidth);

@@ -1,9 +1,10 @@
 // The main window: its controls, first activation, change tracking, zoom, keys and file commands.
 #include "AppFixture.h"
+#include "app/DesignHistory.h"
 #include "app/FileCommands.h"
-#include "app/ObjectKinds.h"
 #include "app/MainScreenBuilder.h"
 #include "app/MainScreenCommands.h"
+#include "app/ObjectKinds.h"
 #include "app/TMRUFileList.h"
 #include "app/TMRUMenuItem.h"
 #include "app/ZoomControl.h"
@@ -275,25 +276,32 @@ TEST_F(MainScreenTest, SaveWithoutANameBeepsAndTheSaveButtonThenAsksForOne)
 
 TEST_F(MainScreenTest, SaveAsProposesTheFirstFreeNumberedNameAndRecordsTheFile)
 {
-    writeFile(home("SW0001.SW"), "x");
-    writeFile(home("SW0002.SW"), "x");
+    // A new design starts in the user's documents, never in the settings folder.
+    const QString documents = sw::documentsFolder() + "/";
+    writeFile(documents + "SW0001.SW", "x");
+    writeFile(documents + "SW0002.SW", "x");
     TSWMainScreen& w = window();
     addNote("new");
     fileAnswers.push_back(home("Mine")); // no extension typed
     w.Ui().SaveAs->trigger();
     ASSERT_EQ(fileRequests.size(), 1u);
     EXPECT_EQ(fileRequests[0].proposedName, "SW0003.SW");
-    EXPECT_EQ(fileRequests[0].directory, home(""));
+    EXPECT_EQ(fileRequests[0].directory, QDir::homePath() + "/Documents");
     EXPECT_EQ(w.FileName(), home("Mine.SW"));
     EXPECT_FALSE(w.ChangesMade());
     EXPECT_EQ(w.windowTitle(), "Stickwell - Mine.SW");
     EXPECT_EQ(readFile(home("Mine.SW")), designBytes());
     EXPECT_EQ(sw::IniFile(home("SW.INI")).readString("MRU", "F0"), home("Mine.SW"));
 
-    // With a name, the dialog proposes that name.
+    // With a name, the dialog proposes that name in the design's folder; so does Open.
     w.Ui().SaveAs->trigger();
     EXPECT_EQ(fileRequests[1].proposedName, "Mine.SW");
-    EXPECT_EQ(FileCommands::ProposedFileName(home("")), "SW0003.SW");
+    EXPECT_EQ(fileRequests[1].directory + "/", home(""));
+    w.Ui().Open->trigger();
+    EXPECT_EQ(fileRequests[2].directory + "/", home(""));
+    EXPECT_EQ(FileCommands::ProposedFileName(documents), "SW0003.SW");
+    QFile::remove(documents + "SW0001.SW");
+    QFile::remove(documents + "SW0002.SW");
 }
 
 TEST_F(MainScreenTest, SavingWritesAtZoomOneAndKeepsTheZoom)
@@ -310,25 +318,39 @@ TEST_F(MainScreenTest, SavingWritesAtZoomOneAndKeepsTheZoom)
     EXPECT_EQ(check.Objects().first()->BoundsRect(), QRect(20, 10, 80, 20));
 }
 
-TEST_F(MainScreenTest, AnUnreadableFileResetsToANewDesignAndLeavesTheRecentListAlone)
+TEST_F(MainScreenTest, AFailedOpenLeavesTheOpenDesignItsNameAndItsHistory)
 {
     writeDesign(home("good.SW"), {"kept"});
     writeFile(home("SW.INI"), ("[MRU]\nF0=" + home("good.SW") + "\n").toUtf8());
     writeFile(home("bad.SW"), "\x01TPF1garbage");
+    writeDesign(home("cut.SW"), {"a", "b"});
+    writeFile(home("cut.SW"), readFile(home("cut.SW")).chopped(5)); // the header's end is missing
     TSWMainScreen& w = window();
     ASSERT_EQ(w.FileName(), home("good.SW"));
-    w.Layout().TemplateName = "Something else";
-    fileAnswers.push_back(home("bad.SW"));
-    w.Ui().Open->trigger();
-    EXPECT_EQ(messages->texts(), QStringList{"Unable to open " + home("bad.SW") +
-                                             ". Possibly corrupted, posibly not a Stickwell file"});
-    EXPECT_TRUE(w.FileName().isEmpty());
-    EXPECT_TRUE(w.LabelPanel()->Objects().isEmpty());
-    EXPECT_EQ(w.Layout().record(), WorkingLayout().record());
-    EXPECT_FALSE(w.ChangesMade());
-    EXPECT_EQ(w.windowTitle(), "Stickwell");
-    EXPECT_EQ(w.RecentFiles().Items(), QStringList{home("good.SW")});
-    EXPECT_EQ(sw::IniFile(home("SW.INI")).readSection("MRU"), QStringList{"F0"});
+    addNote("unsaved");
+    w.History().Flush();
+    const QByteArray before = designBytes();
+    const LabelLayout layout = w.Layout().record();
+
+    for (const QString name : {"bad.SW", "cut.SW"}) {
+        messages->records.clear();
+        messages->answers = {false}; // "Save changes?" No, then the file cannot be read
+        fileAnswers.push_back(home(name));
+        w.Ui().Open->trigger();
+        EXPECT_EQ(messages->texts(), QStringList({"Save changes?", "Unable to open " + home(name) +
+                                                                       ". Possibly corrupted, possibly not a "
+                                                                       "Stickwell file"}));
+        EXPECT_EQ(designBytes(), before) << name.toStdString();
+        EXPECT_EQ(w.Layout().record(), layout);
+        EXPECT_EQ(w.FileName(), home("good.SW"));
+        EXPECT_TRUE(w.ChangesMade());
+        EXPECT_EQ(w.windowTitle(), "Stickwell - good.SW");
+        EXPECT_EQ(w.RecentFiles().Items(), QStringList{home("good.SW")});
+    }
+    // The history still goes back to the file as opened.
+    ASSERT_TRUE(w.Ui().Undo->isEnabled());
+    w.Ui().Undo->trigger();
+    EXPECT_EQ(w.LabelPanel()->Objects().size(), 1);
 }
 
 TEST_F(MainScreenTest, OpenAndDeleteRefuseOtherFileTypes)

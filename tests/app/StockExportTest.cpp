@@ -1,7 +1,8 @@
 // Shipped catalogue stocks exported to PDF the way the command line does it: every label box lands
 // on the stock's own margins and pitches, on a page of the stock's size.
-#include "PdfBoxes.h"
 #include "CommandLineRun.h"
+#include "PdfBoxes.h"
+#include "TestSupport.h"
 #include "app/CommandLine.h"
 #include "app/ObjectKinds.h"
 #include "app/Preferences.h"
@@ -43,7 +44,7 @@ QString exportChequer(const QString& design, const QString& pdf, const LabelLayo
 
 TEST(StockExport, EveryLabelBoxLiesOnTheStocksGeometry)
 {
-    if (!swtest::haveProgram("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    if (!swtest::haveProgram("pdftoppm")) SW_SKIP_MISSING("pdftoppm (poppler-utils) is not installed");
     registerAllObjectKinds();
     ClassRegistry::instance().registerClass<TGLabelShapes>();
     QFile::remove(Preferences::iniFileName()); // no printer nudges

@@ -3,6 +3,7 @@
 #include "document/PaperCode.h"
 #include "document/WorkingLayout.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(LabelLayout, ValidationReportsTheFirstFailingRuleInOrder)
@@ -18,16 +19,30 @@ TEST(LabelLayout, ValidationReportsTheFirstFailingRuleInOrder)
         {"width exactly .5", [](LabelLayout& l) { l.LabelWidth = 0.5; }, nullptr},
         {"height too small", [](LabelLayout& l) { l.LabelHeight = 0.29; },
          "Label Height must be at least .3 inches (or 7mm)"},
-        {"both sizes too small: height first", [](LabelLayout& l) { l.LabelHeight = 0.1; l.LabelWidth = 0.1; },
+        {"both sizes too small: height first",
+         [](LabelLayout& l) {
+             l.LabelHeight = 0.1;
+             l.LabelWidth = 0.1;
+         },
          "Label Height must be at least .3 inches (or 7mm)"},
         {"width too small", [](LabelLayout& l) { l.LabelWidth = 0.49; },
          "Label Width must be at least .5 inch (or 13mm)"},
         {"pitch below width", [](LabelLayout& l) { l.HorizontalPitch = 2.0; },
          "Horizontal Pitch must be at least = Label Width"},
-        {"one across takes any pitch", [](LabelLayout& l) { l.LabelsAcross = 1; l.HorizontalPitch = 0; }, nullptr},
+        {"one across takes any pitch",
+         [](LabelLayout& l) {
+             l.LabelsAcross = 1;
+             l.HorizontalPitch = 0;
+         },
+         nullptr},
         {"vertical pitch below height", [](LabelLayout& l) { l.VerticalPitch = 0.5; },
          "Vertical Pitch must be at least = Label Height"},
-        {"one down takes any pitch", [](LabelLayout& l) { l.LabelsDown = 1; l.VerticalPitch = 0; }, nullptr},
+        {"one down takes any pitch",
+         [](LabelLayout& l) {
+             l.LabelsDown = 1;
+             l.VerticalPitch = 0;
+         },
+         nullptr},
         {"page width", [](LabelLayout& l) { l.PageWidth = 0.2; }, "Page Width must be at least .3 inch"},
         {"page height", [](LabelLayout& l) { l.PageHeight = 0.2; }, "Page Height must be at least .3 inches"},
     };
@@ -66,6 +81,45 @@ TEST(LabelLayout, PositionsAndCounts)
     EXPECT_DOUBLE_EQ(l.labelPosition(0, 0).x(), 0.188);
     EXPECT_DOUBLE_EQ(l.labelPosition(2, 9).x(), 0.188 + 2 * 2.765);
     EXPECT_DOUBLE_EQ(l.labelPosition(2, 9).y(), 0.5 + 9 * 1.01);
+}
+
+TEST(LabelLayout, ColumnsAndRowsThatEndOnThePage)
+{
+    struct Case {
+        const char* what;
+        void (*change)(LabelLayout&);
+        int across, down;
+    };
+    const Case cases[] = {
+        {"the default stock fits", [](LabelLayout&) {}, 3, 10},
+        {"a fourth column ends at 10.68 in", [](LabelLayout& l) { l.LabelsAcross = 4; }, 3, 10},
+        {"eleven rows end at 11.6 in", [](LabelLayout& l) { l.LabelsDown = 11; }, 3, 10},
+        {"ending exactly on the edge fits", [](LabelLayout& l) { l.LeftMargin = 8.5 - 2 * 2.765 - 2.65; }, 3,
+         10},
+        {"a right half offset pushes the last column off", [](LabelLayout& l) { l.RightHalfOffset = 0.3; }, 2,
+         10},
+        {"a lower half offset pushes the lower rows off", [](LabelLayout& l) { l.LowerHalfOffset = 1.0; }, 3,
+         9},
+        {"a margin past the page fits nothing", [](LabelLayout& l) { l.TopMargin = 12; }, 3, 0},
+        {"a NaN page fits nothing", [](LabelLayout& l) { l.PageWidth = std::nan(""); }, 0, 10},
+        {"a count from a damaged file is bounded", [](LabelLayout& l) { l.LabelsAcross = 2000000000; }, 3,
+         10},
+    };
+    for (const Case& c : cases) {
+        LabelLayout l;
+        c.change(l);
+        EXPECT_EQ(l.columnsOnPage(), c.across) << c.what;
+        EXPECT_EQ(l.rowsOnPage(), c.down) << c.what;
+        EXPECT_EQ(l.pageOverflowWarning().has_value(), c.across < l.LabelsAcross || c.down < l.LabelsDown)
+            << c.what;
+    }
+    LabelLayout both;
+    both.LabelsAcross = 4;
+    both.LabelsDown = 12;
+    EXPECT_EQ(both.pageOverflowWarning().value_or(""),
+              "Only 3 of the 4 columns fit across a page 8.5 inches wide.\r"
+              "Only 10 of the 12 rows fit down a page 11 inches long.\r"
+              "The labels beyond the page will not print.\r\rUse this layout anyway?");
 }
 
 TEST(LabelLayout, WorkingCopyPassesThroughSinglePrecisionAndCutsTexts)

@@ -42,15 +42,25 @@ protected:
     QString text(const char* field) const { return control(field)->text(); }
     void set(const char* field, double value) { control(field)->setValue(value); }
 
-    // Clicks "Ok" and returns the message shown, empty when the dialog closed with OK.
-    QString ok()
+    // Clicks "Ok" and returns the refusal shown, empty when the dialog closed with OK. A warning
+    // that labels run off the page is answered with `keepOverflow`.
+    QString ok(bool keepOverflow = true)
     {
         sw::ScopedMessageRecorder messages;
+        messages->answers = {keepOverflow};
         control<QPushButton>("OKButton")->click();
-        const QStringList texts = messages->texts();
-        EXPECT_EQ(texts.isEmpty(), dialog->result() == QDialog::Accepted);
+        QStringList texts;
+        for (const auto& r : messages->records)
+            if (r.kind == "information") texts << r.text;
+        if (keepOverflow) {
+            EXPECT_EQ(texts.isEmpty(), dialog->result() == QDialog::Accepted);
+        }
+        questions.clear();
+        for (const auto& r : messages->records)
+            if (r.kind == "question") questions << r.text;
         return texts.value(0);
     }
+    QStringList questions; // asked by the last ok()
 
     std::unique_ptr<TUserEditLabelLayout> dialog;
 };
@@ -178,6 +188,27 @@ TEST_F(UserEditLabelLayout, ValidationReportsTheFirstFailingRuleInOrder)
         open(layout);
         EXPECT_EQ(ok(), QString(c.message)) << c.what;
     }
+}
+
+TEST_F(UserEditLabelLayout, LabelsRunningOffThePageAreAWarningTheUserMayOverrule)
+{
+    // Four 2.65-inch columns from 0.188 on a 2.765 pitch end at 10.68 inches on an 8.5-inch page.
+    open();
+    control<QSpinBox>("enbracross")->setValue(4);
+    EXPECT_EQ(ok(false), "");
+    EXPECT_EQ(questions,
+              QStringList{"Only 3 of the 4 columns fit across a page 8.5 inches wide.\r"
+                          "The labels beyond the page will not print.\r\rUse this layout anyway?"});
+    EXPECT_EQ(dialog->result(), QDialog::Rejected); // No: back to the fields, nothing taken
+    EXPECT_EQ(ok(true), "");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->layout().LabelsAcross, 4);
+
+    // A layout that fits asks nothing.
+    open();
+    EXPECT_EQ(ok(false), "");
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(UserEditLabelLayout, InchesToMillimetresAndBackKeepsTheValues)

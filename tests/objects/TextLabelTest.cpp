@@ -9,11 +9,15 @@
 #include "objects/TGetLabelText.h"
 #include "platform/ModalRunner.h"
 #include "surface/TGBasePanel.h"
+#include "surface/TGHandle.h"
+#include "surface/TGPanelMenu.h"
 #include "surface/TGStickwellPanel32.h"
 
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 #include <limits>
@@ -32,8 +36,7 @@ protected:
     }
     void TearDown() override { sw::setModalRunner({}); }
 
-    template <class T>
-    T* add(QRect r)
+    template <class T> T* add(QRect r)
     {
         auto* object = new T;
         object->Loaded();
@@ -166,9 +169,10 @@ TEST_F(TextLabels, MenusAndTicks)
 {
     TGPLabel* label = add<TGPLabel>({10, 10, 50, 20});
     QStringList captions;
-    for (QAction* a : label->ObjectMenu()->actions()) captions << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(captions.mid(12), QStringList({"-", "Font", "3D Effects", "Alignment", "Transparent", "Background Color",
-                                             "Border", "-", "Text", "-", "Rotation"}));
+    for (QAction* a : label->ObjectMenu()->actions())
+        captions << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(captions.mid(12), QStringList({"-", "Font", "3D Effects", "Alignment", "Transparent",
+                                             "Background Color", "Border", "-", "Text", "-", "Rotation"}));
     label->SetBorderStyle(bsSingle);
     label->SetAngle(180);
     label->UpdatePopupChecks();
@@ -199,9 +203,17 @@ TEST_F(TextLabels, CounterStepsWithRepeatAndPadsWithZeros)
     counter->ResetCounter();
     EXPECT_EQ(counter->CurrentValue(), 7);
 
-    struct Case { int value, zeros; const char* before; const char* after; const char* caption; };
-    for (const Case c : {Case{42, 5, "", "", "00042"}, {42, 0, "", "", "42"}, {-3, 3, "", "", "-003"},
-                         {9, 2, "No. ", " *", "No. 09 *"}, {5, 1000000, "", "", nullptr}}) {
+    struct Case {
+        int value, zeros;
+        const char* before;
+        const char* after;
+        const char* caption;
+    };
+    for (const Case c : {Case{42, 5, "", "", "00042"},
+                         {42, 0, "", "", "42"},
+                         {-3, 3, "", "", "-003"},
+                         {9, 2, "No. ", " *", "No. 09 *"},
+                         {5, 1000000, "", "", nullptr}}) {
         counter->SetTextBefore(c.before);
         counter->SetTextAfter(c.after);
         counter->SetLeadingZeros(c.zeros);
@@ -222,7 +234,8 @@ TEST_F(TextLabels, CounterWrapsAndNeverStepsBelowOneRepeat)
     EXPECT_EQ(counter->CurrentValue(), std::numeric_limits<int32_t>::min());
     counter->SetRepeatEach(0);
     counter->ResetCounter();
-    for (int i = 0; i < 5; ++i) counter->AdvanceCounter();
+    for (int i = 0; i < 5; ++i)
+        counter->AdvanceCounter();
     EXPECT_EQ(counter->CurrentValue(), std::numeric_limits<int32_t>::max());
 }
 
@@ -243,10 +256,60 @@ TEST_F(TextLabels, CounterDialogAppliesAndRefits)
     counter->EditCounter();
     EXPECT_EQ(counter->Startingnumber(), 1000);
     EXPECT_EQ(counter->RepeatEach(), 2);
-    EXPECT_EQ(counter->Caption(), "#1000"); // plain decimal until the next paint
-    EXPECT_LT(counter->Width(), 300);       // refitted to the text
-    counter->UpdateCaption();
+    // Refitted to the caption as it prints, leading zeros included, so no digit is cut off.
     EXPECT_EQ(counter->Caption(), "#001000");
+    EXPECT_LT(counter->Width(), 300);
+    EXPECT_GE(counter->Width(), QFontMetrics(counter->Font().toQFont()).horizontalAdvance("#001000"));
+}
+
+TEST_F(TextLabels, AFontChangeGrowsTheBoxSoNoTextIsCutOff)
+{
+    const QFont chosen(QStringLiteral("Liberation Sans"), 24);
+    sw::setModalRunner([&](QDialog& d) {
+        dynamic_cast<QFontDialog&>(d).setCurrentFont(chosen);
+        d.accept();
+        return d.result();
+    });
+    auto* panelMenu = static_cast<TGPanelMenu*>(panel.PanelMenu());
+    struct Case {
+        const char* what;
+        bool counter, ownCommand;
+        int width; // as the user left the box
+    };
+    const Case cases[] = {
+        {"text, its own Font command", false, true, 40},
+        {"text, the panel's Font command", false, false, 40},
+        {"counter, its own Font command", true, true, 40},
+        {"counter, the panel's Font command", true, false, 40},
+        {"a wider box stays as it is", true, false, 390},
+    };
+    for (const Case& c : cases) {
+        TGBaseLabel* label = nullptr;
+        if (c.counter) {
+            auto* counter = add<TGCounterLabel>({5, 5, c.width, 20});
+            counter->SetTextBefore(QStringLiteral("Card #"));
+            counter->SetStartingnumber(7);
+            label = counter;
+        } else {
+            label = add<TGPLabel>({5, 5, c.width, 20});
+            label->SetCaption(QStringLiteral("Card 7"));
+        }
+        QSignalSpy changed(&panel, &TGBasePanel::LabelChangedEvent);
+        if (c.ownCommand) {
+            label->ChooseFont();
+        } else {
+            panel.SelectionHandle()->ClearSelection();
+            panel.SelectionHandle()->AddToSelection(label);
+            panelMenu->UpdateEnabled();
+            panelMenu->Entry(QStringLiteral("Font"))->trigger();
+        }
+        EXPECT_EQ(label->Font().pointSize(), 24) << c.what;
+        EXPECT_GE(label->Width(), QFontMetrics(label->Font().toQFont()).horizontalAdvance("Card #7"))
+            << c.what;
+        EXPECT_EQ(label->Width() == c.width, c.width == 390) << c.what;
+        EXPECT_GE(changed.count(), 1) << c.what; // a change to save
+        delete label;
+    }
 }
 
 TEST_F(TextLabels, TextAndCounterRoundTripThroughALabelFile)
@@ -273,7 +336,8 @@ TEST_F(TextLabels, TextAndCounterRoundTripThroughALabelFile)
     ASSERT_NE(counterBack, nullptr);
     EXPECT_EQ(counterBack->CurrentValue(), 1000);
     EXPECT_EQ(counterBack->TextAfter(), " pcs");
-    for (TGGraphicControl* o : other.Objects()) o->setObjectName(o->storedName());
+    for (TGGraphicControl* o : other.Objects())
+        o->setObjectName(o->storedName());
     EXPECT_EQ(hex(TGLabelObjectFiler::encodeDesign(other.storedComponents(), layout)), hex(bytes));
 }
 

@@ -1,8 +1,9 @@
 // Printing to a real CUPS queue. The test starts a private CUPS daemon of its own (configuration,
 // spool and socket in a temporary folder, nothing of the machine's set-up touched) with one raw
 // queue whose printer is a network socket the test listens on, and stops it afterwards. Skipped
-// when the machine has no CUPS daemon installed.
+// when the machine has no CUPS daemon installed (failed instead under the project's test command).
 #include "PrintDialogFixture.h"
+#include "TestSupport.h"
 #include "objects/ObjectKinds.h"
 #include "objects/TGCounterLabel.h"
 #include "printing/LabelPrintCommand.h"
@@ -156,7 +157,7 @@ struct CupsPrinting : PrintDialogFixture {
 
     void SetUp() override
     {
-        if (!CupsServer::skipReason.isEmpty()) GTEST_SKIP() << CupsServer::skipReason.toStdString();
+        if (!CupsServer::skipReason.isEmpty()) SW_SKIP_MISSING(CupsServer::skipReason.toStdString());
         int systemDefault = -1;
         ReportPrinterList::setEntries(ReportPrinterList::systemEntries(&systemDefault), systemDefault);
         registerLabelObjectKinds();

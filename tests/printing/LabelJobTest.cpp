@@ -2,6 +2,7 @@
 // land (selection, pages, nudges, half offsets), paper and orientation, cancel and stop, errors,
 // the preview that follows, and a real 30-up sheet with a counter printed to a PDF file.
 #include "PrintDialogFixture.h"
+#include "TestSupport.h"
 #include "objects/ObjectKinds.h"
 #include "objects/TGCounterLabel.h"
 #include "platform/PrinterNudges.h"
@@ -97,7 +98,7 @@ TEST_F(LabelJob, OneSelectedPositionPrintsOnEveryPageWithItsStatus)
 
     ASSERT_EQ(fileRequests.size(), 1u);
     EXPECT_EQ(fileRequests[0].kind, sw::FileRequest::Save);
-    EXPECT_EQ(fileRequests[0].directory, sw::programDirectory());
+    EXPECT_EQ(fileRequests[0].directory, sw::documentsFolder());
     EXPECT_EQ(shown, QStringList({"TLabelPrinter"}));
     EXPECT_EQ(titles, QStringList({"Print Status", "Print Status "}));
     EXPECT_EQ(buttons, QStringList({"Cancel", "Ok"}));
@@ -320,7 +321,7 @@ TEST_F(PrintDialogFixture, ThirtyUpCounterSheetsPrintToAPdfFile)
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(pdfPageCount(pdfFile), 2);
     EXPECT_EQ(mediaBox(pdfFile), "0 0 612 792");
-    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    if (!havePdfToText()) SW_SKIP_MISSING("pdftotext is not installed");
     const QString text = pdfText(pdfFile);
     const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_EQ(sheets.size(), 2);

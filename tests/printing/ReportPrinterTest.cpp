@@ -1,6 +1,7 @@
 // TReportPrinter on the PDF printer: where a box lands on paper, sheets and paper size, the
 // no-printer message, and what an aborted or failed job leaves on disk.
 #include "ReportTestSupport.h"
+#include "TestSupport.h"
 #include "platform/ScopedMessageRecorder.h"
 #include "printing/TReportPrinter.h"
 
@@ -61,7 +62,7 @@ struct PrinterFixture : ::testing::Test {
 
 TEST_F(PrinterFixture, AOneInchBoxLandsAtDevice600AndOneInchFromThePapersCorner)
 {
-    if (!havePoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    if (!havePoppler()) SW_SKIP_MISSING("poppler-utils not installed");
     report.SetPaperSize(ReportPaper::Letter, 0, 0);
     report.SetOrientation(poPortrait);
     report.OnPrint = [](TBaseReport& r) {
@@ -94,7 +95,7 @@ TEST_F(PrinterFixture, AOneInchBoxLandsAtDevice600AndOneInchFromThePapersCorner)
 
 TEST_F(PrinterFixture, SkippedPagesTakeNoSheetAndThePaperIsTheOneAskedFor)
 {
-    if (!havePoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    if (!havePoppler()) SW_SKIP_MISSING("poppler-utils not installed");
     report.SetPaperSize(ReportPaper::A4, 0, 0);
     report.SetOrientation(poLandScape);
     report.SetLastPage(2);
