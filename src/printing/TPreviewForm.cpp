@@ -175,6 +175,8 @@ void TPreviewForm::FormActivate()
 {
     if (activated) return;
     activated = true;
+    // The size it opens at when no placement was saved (centring for a dialog caps it lower).
+    resize(sizeHint());
     try {
         sw::IniFile ini(sw::settingsFileName());
         sw::WindowPlacement::restore(*this, placementName, ini);

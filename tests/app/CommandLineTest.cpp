@@ -1,7 +1,9 @@
-#include "CommandLineRun.h"
 #include "app/CommandLine.h"
+#include "CommandLineRun.h"
 #include "document/ClassRegistry.h"
+#include "document/DesignDump.h"
 #include "document/PropertyFactories.h"
+#include "document/StreamWriter.h"
 #include "document/TGLabelObjectFiler.h"
 #include "document/TemplateCatalogue.h"
 #include "platform/ProgramDirectory.h"
@@ -81,6 +83,67 @@ TEST_F(CommandLineModes, DumpShowsLayoutAndPropertiesInStreamOrder)
                        "false, \"Caption\": \"Hello \\\"quoted\\\"\"}}"))
         << r.out.toStdString();
     EXPECT_LT(r.out.indexOf("\"ArtName\""), r.out.indexOf("\"objects\""));
+}
+
+// --dump shows what the program understood: texts cut to their limits as the reader cuts them.
+TEST_F(CommandLineModes, DumpShowsTheDesignAsTheProgramHoldsIt)
+{
+    StreamWriter out;
+    out.writeListBegin();
+    out.writeListEnd(); // no objects
+    out.writeListBegin();
+    out.writeText(QString(70, 'N'));
+    for (int i = 0; i < 2; ++i)
+        out.writeFloat(1.0);
+    for (int i = 0; i < 2; ++i)
+        out.writeInteger(2);
+    for (const double v : {0.5, 0.5, 1.1, 1.1, 8.5, 11.0, 0.0, 0.0})
+        out.writeFloat(v);
+    for (const char* text : {"LJXX", "LTR", "RR", "ADDRESS", "ART"})
+        out.writeText(QString::fromLatin1(text));
+    out.writeListEnd();
+    const QString file = dir.filePath("long.SW");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(out.bytes());
+    f.close();
+
+    const Outcome r = run({"--dump", file});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("\"TemplateName\": \"" + QString(60, 'N') + "\",")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("\"PrinterType\": \"LJ\",")) << r.out.toStdString();
+}
+
+TEST(DesignDump, ListsAreShownAsLists)
+{
+    StreamWriter out;
+    out.writeListBegin();
+    out.writeSignature();
+    out.writeName("TLines");
+    out.writeName("Lines1");
+    out.writeName("Items.Strings");
+    out.writeListBegin();
+    out.writeText("first");
+    out.writeListBegin();
+    out.writeInteger(7);
+    out.writeListEnd();
+    out.writeListEnd();
+    out.writeListEnd(); // the object's properties
+    out.writeListEnd(); // its (no) children
+    out.writeListEnd(); // the objects
+    out.writeListBegin();
+    out.writeText("T");
+    for (int i = 0; i < 2; ++i)
+        out.writeFloat(1.0);
+    for (int i = 0; i < 2; ++i)
+        out.writeInteger(1);
+    for (int i = 0; i < 8; ++i)
+        out.writeFloat(1.0);
+    for (int i = 0; i < 5; ++i)
+        out.writeText("");
+    out.writeListEnd();
+    EXPECT_TRUE(DesignDump::toJson(out.bytes()).contains("\"Items.Strings\": [\"first\", [7]]"))
+        << DesignDump::toJson(out.bytes()).toStdString();
 }
 
 TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothing)

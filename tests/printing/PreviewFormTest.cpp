@@ -1,8 +1,9 @@
 // The preview window: the page picture and its place, the caption, the zoom buttons and their
 // limits, fitting the page width and the whole page, the mouse on the page, page buttons, keys,
 // help and the saved placement.
-#include "ReportTestSupport.h"
 #include "PrintDialogFixture.h"
+#include "ReportTestSupport.h"
+#include "platform/CentreOver.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsFile.h"
 #include "platform/WindowPlacement.h"
@@ -10,8 +11,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -85,6 +88,50 @@ TEST_F(PreviewWindow, ZoomStepsByTenBetween10And200WithTheCaptionFollowing)
     EXPECT_EQ(picture(), QSize(1632, 2112));
     form.findChild<QToolButton*>("zbZoom100")->click();
     EXPECT_EQ(form.windowTitle(), "Preview Page 1 of 1 ( 100% )");
+}
+
+TEST_F(PreviewWindow, TheZoomBoxShowsTheZoomOfTheCaption)
+{
+    record(1);
+    form.show();
+    QToolButton* zoomBox = form.findChild<QToolButton*>("zbZoom100");
+    EXPECT_EQ(zoomBox->text(), "100%");
+    form.findChild<QToolButton*>("sbZoomOut")->click();
+    EXPECT_EQ(zoomBox->text(), "90%");
+    form.findChild<QToolButton*>("sbZoomPage")->click();
+    EXPECT_TRUE(form.windowTitle().endsWith("( " + zoomBox->text() + " )"))
+        << form.windowTitle().toStdString();
+    zoomBox->click();
+    EXPECT_EQ(zoomBox->text(), "100%");
+}
+
+// Opened as the print dialog opens it (centred, sized to its hint), the first time and after a
+// strip of a window was once saved, it comes up at most of the screen.
+TEST(PreviewFirstOpen, ComesUpLargeNotAsAStrip)
+{
+    QFile::remove(sw::settingsFileName());
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (const bool stripSaved : {false, true}) {
+        if (stripSaved) {
+            sw::IniFile ini(sw::settingsFileName());
+            ini.writeInteger(sw::WindowPlacement::sectionName("TPreviewForm"), "Left", 10);
+            ini.writeInteger(sw::WindowPlacement::sectionName("TPreviewForm"), "Top", 10);
+            ini.writeInteger(sw::WindowPlacement::sectionName("TPreviewForm"), "Right", 573);
+            ini.writeInteger(sw::WindowPlacement::sectionName("TPreviewForm"), "Bottom", 123);
+            ini.save();
+        }
+        QBuffer stream;
+        reporttest::recordSquarePages(stream, 1);
+        TPreviewForm form;
+        form.SetStream(&stream);
+        form.SetInitialZoom(100);
+        sw::centreOver(form, nullptr);
+        form.show();
+        EXPECT_GE(form.width(), screen.width() * 8 / 10) << stripSaved;
+        EXPECT_GE(form.height(), screen.height() * 8 / 10) << stripSaved;
+        form.close();
+    }
+    QFile::remove(sw::settingsFileName());
 }
 
 TEST_F(PreviewWindow, PageWidthAndWholePageFitTheArea)

@@ -163,6 +163,48 @@ TEST_F(PanelPaint, ShapesAndLinesOnTheLabel)
     EXPECT_EQ(image.pixelColor(193, 31), white);             // and the label through it
 }
 
+// Stock art is drawn anew at the size it shows in device pixels (zoomed, or on a HiDPI screen),
+// never a zoom-1 picture stretched into blocks.
+TEST(LabelBackgroundArt, DrawnAtTheDevicePixelSize)
+{
+    const QImage atZoomOne(100, 50, QImage::Format_RGB32);
+    QList<QSize> asked;
+    const std::function<QImage(QSize)> renderer = [&](QSize s) {
+        asked << s;
+        QImage sharp(s, QImage::Format_RGB32);
+        sharp.fill(Qt::red);
+        return sharp;
+    };
+    struct Case {
+        QSize panel;
+        qreal ratio;
+        QList<QSize> asked; // nothing: the zoom-1 picture itself is used
+    };
+    const Case cases[] = {
+        {{100, 50}, 1.0, {}},
+        {{150, 75}, 1.0, {QSize(150, 75)}},
+        {{100, 50}, 2.0, {QSize(200, 100)}},
+        {{150, 75}, 1.5, {QSize(225, 113)}},
+    };
+    for (const Case& c : cases) {
+        asked.clear();
+        LabelBackground b;
+        b.size = c.panel;
+        b.devicePixelRatio = c.ratio;
+        b.shape = lsRectangle;
+        b.drawOutline = false;
+        b.picture = &atZoomOne;
+        b.pictureRenderer = &renderer;
+        const QImage image = b.render();
+        EXPECT_EQ(asked, c.asked) << c.panel.width() << " x" << c.ratio;
+        EXPECT_EQ(image.size(), (QSizeF(c.panel) * c.ratio).toSize());
+        EXPECT_EQ(image.deviceIndependentSize().toSize(), c.panel);
+        if (!c.asked.isEmpty()) {
+            EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), qRgb(255, 0, 0));
+        }
+    }
+}
+
 TEST(GraphicPanel, BevelsFrameAndCaption)
 {
     TGraphicPanel bar;
