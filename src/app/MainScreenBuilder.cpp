@@ -69,9 +69,31 @@ QString hintText(const char* hint)
     return QString::fromLatin1(hint).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// Qt greys a disabled icon by darkening its colours, which leaves a grey glyph such as the
+// multi-line tool's looking as it does when enabled: a disabled glyph is drawn faded instead.
+QPixmap fadedGlyph(const QIcon& icon, int side)
+{
+    QImage image = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 3 / 10);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
 QIcon glyph(const char* name)
 {
-    return QIcon(QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(name)));
+    const QIcon drawn(QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(name)));
+    // Drawn at the sizes the bars use (48 for HiDPI screens), each with its faded twin.
+    QIcon icon;
+    for (const int side : {18, 24, 48}) {
+        icon.addPixmap(drawn.pixmap(QSize(side, side)), QIcon::Normal);
+        icon.addPixmap(fadedGlyph(drawn, side), QIcon::Disabled);
+    }
+    return icon;
 }
 
 QToolButton* toolButton(const char* name, const char* hint, const char* glyphName, bool checkable)

@@ -40,6 +40,27 @@ QStringList captions(const QMenu* menu)
     return out;
 }
 
+// A tool whose object kind is missing must look unavailable, whatever the colours of its glyph.
+TEST_F(MainScreenTest, DisabledToolsLookFaded)
+{
+    TSWMainScreen& w = window();
+    const auto opacity = [](const QIcon& icon, QIcon::Mode mode) {
+        const QImage image = icon.pixmap(QSize(24, 24), mode).toImage();
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+        return sum;
+    };
+    int disabled = 0;
+    for (QToolButton* b : w.Ui().ToolButtons) {
+        if (!b || b->isEnabled()) continue;
+        ++disabled;
+        EXPECT_LT(opacity(b->icon(), QIcon::Disabled), opacity(b->icon(), QIcon::Normal) / 2)
+            << b->objectName().toStdString();
+    }
+    EXPECT_GT(disabled, 0);
+}
+
 TEST_F(MainScreenTest, ToolBarHoldsTheFourteenToolsInOrderAsOneGroup)
 {
     TSWMainScreen& w = window();
