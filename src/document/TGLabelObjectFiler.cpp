@@ -7,6 +7,7 @@
 #include "StreamError.h"
 #include "StreamReader.h"
 #include "StreamWriter.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -153,10 +154,12 @@ QList<StoredComponent*> TGLabelObjectFiler::decodeObjects(const QByteArray& byte
 
 QByteArray TGLabelObjectFiler::readFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) throw StreamError(QStringLiteral("Cannot open file %1").arg(fileName));
-    if (file.size() > MaxFileSize) throw StreamError::invalidFormat();
-    return file.readAll();
+    auto file = sw::RegularFile::read(fileName, MaxFileSize);
+    using Status = sw::RegularFile::Status;
+    if (file.status == Status::TooLarge) throw StreamError::invalidFormat();
+    if (file.status == Status::Missing) file.status = Status::Unreadable; // "Cannot open file", as before
+    if (!file.ok()) throw StreamError(sw::RegularFile::message(file.status, fileName));
+    return std::move(file.bytes);
 }
 
 void TGLabelObjectFiler::writeFile(const QString& fileName, const QByteArray& bytes)
