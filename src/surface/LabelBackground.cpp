@@ -53,12 +53,14 @@ void LabelBackground::drawDottedOutline(QPainter& painter, const QRect& r)
     painter.restore();
 }
 
-QImage LabelBackground::render() const
+QImage LabelBackground::render(const QRect& area) const
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(area.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (size.isEmpty()) return image;
+    if (size.isEmpty() || area.isEmpty()) return image;
     QPainter p(&image);
+    // Panel coordinates throughout, so the grid pattern and pictures line up at any part.
+    p.translate(-area.topLeft());
     const QRect all(QPoint(0, 0), size);
     const QPainterPath region = labelRegion(shape, size);
 
