@@ -43,9 +43,14 @@ QByteArray readChecked(const QString& fileName, TGBasePanel& panel, LabelLayout&
 
 int dump(const QString& fileName, QTextStream& out)
 {
-    TGBasePanel panel;
-    LabelLayout layout;
-    const QByteArray bytes = readChecked(fileName, panel, layout);
+    QByteArray bytes;
+    {
+        // The objects only prove the file reads as the window would read it; they go before the
+        // text is made, so a file of many objects does not hold both at once.
+        TGBasePanel panel;
+        LabelLayout layout;
+        bytes = readChecked(fileName, panel, layout);
+    }
     out << DesignDump::toJson(bytes);
     return 0;
 }

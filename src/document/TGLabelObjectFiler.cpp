@@ -97,10 +97,13 @@ private:
     // name is kept only when all of those are taken.
     QString freshName(const QString& storedName)
     {
-        for (int n = 0; n <= 1000; ++n) {
-            const QString name = QStringLiteral("Component%1").arg(n);
+        // Names are only ever taken, so the smallest free number never goes down: the search
+        // goes on from where it stopped (a file of many objects is not read in quadratic time).
+        for (; nextFree <= 1000; ++nextFree) {
+            const QString name = QStringLiteral("Component%1").arg(nextFree);
             if (!takenNames.contains(name)) {
                 takenNames.insert(name);
+                ++nextFree;
                 return name;
             }
         }
@@ -110,6 +113,7 @@ private:
     StreamReader& in;
     bool paste;
     QSet<QString> takenNames;
+    int nextFree = 0;
 };
 
 QList<StoredComponent*> adopt(ComponentHost& panel, Staged objects)
