@@ -1,27 +1,66 @@
 // Feeds arbitrary bytes to the label-file reader the way the program uses it: as a whole design,
-// as an object list for pasting, and to the dump of the command line. Any crash, hang, leak or
-// oversized allocation is a fault; a StreamError is the expected answer to damaged input.
+// as an object list for pasting, and to the dump of the command line. A design that reads is then
+// laid out and painted on the panel and printed to an in-memory PDF, so values that reach the
+// drawing arithmetic are exercised too. Any crash, hang, leak or oversized allocation is a fault;
+// a StreamError (or a refused layout or job) is the expected answer to damaged input.
+#include "FuzzSupport.h"
 #include "app/ObjectKinds.h"
 #include "document/DesignDump.h"
 #include "document/StreamError.h"
 #include "document/TGLabelObjectFiler.h"
+#include "printing/ReportError.h"
+#include "printing/SheetImposer.h"
+#include "printing/TCanvasReport.h"
 #include "surface/TGBasePanel.h"
+#include "surface/TGGraphicControl.h"
 
-#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPdfWriter>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 TGBasePanel* panel = nullptr;
+
+void paintPanel(const LabelLayout& layout)
+{
+    panel->SetLabelSizeFromInches(layout.ShapeCode, layout.LabelHeight, layout.LabelWidth);
+    for (TGGraphicControl* o : panel->Objects()) o->CheckBounds();
+    QImage screen(320, 200, QImage::Format_RGB32);
+    panel->render(&screen);
 }
+
+// One label position of one sheet, as the PDF printer would print it.
+void printToPdf(const LabelLayout& layout)
+{
+    if (layout.printabilityMessage()) return; // refused before printing, as the program does
+    SheetImposer imposer(*panel, layout, {});
+    const qsizetype positions = imposer.Grid().PositionCount();
+    if (positions < 1 || positions > SheetImposer::MaxPositions) return;
+    std::vector<bool> first(size_t(positions), false);
+    first[0] = true;
+    imposer.SetSelection(first);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setResolution(600);
+    ReportDeviceCaps caps;
+    caps.xdpi = caps.ydpi = 600;
+    caps.pageWidth = layout.PageWidth;
+    caps.pageHeight = layout.PageHeight;
+    TCanvasReport report;
+    report.SetOutput(&writer, caps);
+    try {
+        imposer.Run(report);
+    } catch (const ReportError&) {
+    }
+}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "fuzz_label_file";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    fuzzsupport::startQt("fuzz_label_file");
     registerAllObjectKinds();
     panel = new TGBasePanel;
     panel->resize(300, 100);
@@ -34,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LabelLayout layout;
     try {
         TGLabelObjectFiler::decodeDesign(bytes, *panel, layout);
+        paintPanel(layout);
+        printToPdf(layout);
     } catch (const StreamError&) {
     }
     panel->ClearObjects();

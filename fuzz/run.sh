@@ -1,13 +1,42 @@
 #!/usr/bin/env bash
-# A short, fixed fuzz run of the label-file reader: the seed corpus plus a fixed number of runs.
+# A short, fixed fuzz run of every reader: each target's seed corpus plus a fixed number of runs
+# (STICKWELL_FUZZ_SCALE multiplies them; each target also stops after STICKWELL_FUZZ_SECONDS).
 # Usage: run.sh BUILD_DIR (a build configured with -DSTICKWELL_SANITIZE=ON and clang)
-set -euo pipefail
+set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+scale=${STICKWELL_FUZZ_SCALE:-1}
+seconds=${STICKWELL_FUZZ_SECONDS:-150}
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-"$build/fuzz/fuzz_label_file" -runs="${STICKWELL_FUZZ_RUNS:-400000}" -max_len=8192 -rss_limit_mb=2048 \
-    -timeout=10 -seed=1 -print_final_stats=1 "$work" "$here/corpus" 2>&1 | tail -n 12
-echo "fuzz: 1 passed, 0 failed"
+# target:runs
+targets=(label_file:100000 catalogue:200000 settings:50000 page_stream:50000 recovery:100000 picture:200000)
+passed=0
+failed=0
+for entry in "${targets[@]}"; do
+    name=${entry%%:*}
+    runs=$((${entry#*:} * scale))
+    work=$(mktemp -d)
+    corpora=("$work" "$here/corpus/$name")
+    if [[ $name == page_stream ]]; then
+        # The writer records this target's seeds, so they always have the current format.
+        export STICKWELL_FUZZ_SEEDS=$work/seeds
+        corpora+=("$work/seeds")
+        mkdir -p "$work/seeds"
+    fi
+    echo "== fuzz_$name: $runs runs"
+    "$build/fuzz/fuzz_$name" -runs="$runs" -max_total_time="$seconds" -max_len=8192 -rss_limit_mb=2048 \
+        -timeout=10 -seed=1 -print_final_stats=1 "${corpora[@]}" > "$work/log" 2>&1
+    status=$?
+    unset STICKWELL_FUZZ_SEEDS
+    grep -E "^(#[0-9]+.*DONE|Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$work/log" | tail -n 4
+    if [[ $status == 0 ]]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        tail -n 60 "$work/log"
+    fi
+    rm -rf "$work"
+done
+echo "fuzz: $passed passed, $failed failed"
+[[ $failed == 0 ]]

@@ -52,11 +52,16 @@ void keepStoredNames(TGBasePanel& panel)
 // their limits, values a setter refused left at what the object kept), written out and described.
 int dump(const QString& fileName, QTextStream& out)
 {
-    TGBasePanel panel;
-    LabelLayout layout;
-    readChecked(fileName, panel, layout);
-    keepStoredNames(panel);
-    out << DesignDump::toJson(TGLabelObjectFiler::encodeDesign(panel.storedComponents(), layout));
+    QByteArray held;
+    {
+        // The objects go before the text is made, so a file of many objects does not hold both at once.
+        TGBasePanel panel;
+        LabelLayout layout;
+        readChecked(fileName, panel, layout);
+        keepStoredNames(panel);
+        held = TGLabelObjectFiler::encodeDesign(panel.storedComponents(), layout);
+    }
+    out << DesignDump::toJson(held);
     return 0;
 }
 
@@ -144,20 +149,24 @@ double parseZoom(const QString& text)
 std::vector<bool> parsePositions(const QString& list, int positions)
 {
     std::vector<bool> flags(size_t(positions), false);
-    const auto number = [&](const QString& text) {
+    // A bad number is named as written; an empty one ("-3", "5-", "1,,2") by what holds it.
+    const auto number = [&](const QString& text, const QString& item) {
         bool ok = false;
         const int n = text.trimmed().toInt(&ok);
+        const QString shown = !text.trimmed().isEmpty() ? text.trimmed()
+                              : !item.trimmed().isEmpty() ? item.trimmed()
+                                                          : list;
         if (!ok || n < 1 || n > positions)
             throw BadArgument{
                 QStringLiteral("Bad label position \"%1\" in --positions: labels are numbered 1 to %2")
-                    .arg(text.trimmed())
+                    .arg(shown)
                     .arg(positions)};
         return n;
     };
     for (const QString& item : list.split(QLatin1Char(','))) {
         const qsizetype dash = item.indexOf(QLatin1Char('-'));
-        const int first = number(dash < 0 ? item : item.left(dash));
-        const int last = dash < 0 ? first : number(item.mid(dash + 1));
+        const int first = number(dash < 0 ? item : item.left(dash), item);
+        const int last = dash < 0 ? first : number(item.mid(dash + 1), item);
         if (last < first)
             throw BadArgument{
                 QStringLiteral("Bad range \"%1\" in --positions: it runs backwards").arg(item.trimmed())};
@@ -171,7 +180,7 @@ std::vector<bool> parsePositions(const QString& list, int positions)
 sw::PrinterNudges nudgesFromSettings(QTextStream& err)
 {
     const sw::IniFile ini(Preferences::iniFileName());
-    if (ini.isDamaged())
+    if (ini.couldNotRead())
         err << "The settings file " << ini.fileName()
             << " could not be read; printing without printer nudges.\n";
     Preferences().load(ini);
@@ -190,6 +199,8 @@ void loadForPrinting(const QString& fileName, LoadedDesign& design)
     static const int wineFonts = StartUp::registerWineFonts();
     Q_UNUSED(wineFonts);
     readChecked(fileName, design.panel, design.layout);
+    if (const auto refused = design.layout.printabilityMessage())
+        throw ExportFailure{QStringLiteral("The layout of %1 cannot be printed: %2").arg(fileName, *refused)};
     const SheetGrid grid(design.layout, {});
     if (grid.PositionCount() < 1)
         throw ExportFailure{QStringLiteral("The layout of %1 has no label positions").arg(fileName)};

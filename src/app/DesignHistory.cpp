@@ -4,11 +4,13 @@
 #include "TSWMainScreen.h"
 #include "ZoomControl.h"
 #include "platform/MessageService.h"
+#include "platform/TickSource.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
 
 DesignHistory::DesignHistory(TSWMainScreen& window) : QObject(&window), w(window)
 {
@@ -27,10 +29,10 @@ void DesignHistory::Reset(bool clean)
     retryTimer.stop();
     steps.reset(DesignSnapshot::capture(*w.LabelPanel(), w.Layout()), clean);
     if (clean) {
-        recoveryTimer.stop();
+        cancelRecovery();
         removeRecovery();
     } else {
-        recoveryTimer.start();
+        scheduleRecovery();
     }
     updateActions();
 }
@@ -40,7 +42,7 @@ void DesignHistory::ChangesMadeChanged(bool changed)
     if (restoring || w.Busy() || !w.Activated()) return;
     if (changed) {
         scheduleCapture();
-        recoveryTimer.start();
+        scheduleRecovery();
         return;
     }
     // Saved: the design as it now stands is what its file holds.
@@ -49,7 +51,7 @@ void DesignHistory::ChangesMadeChanged(bool changed)
         Flush();
         steps.markClean();
     }
-    recoveryTimer.stop();
+    cancelRecovery();
     removeRecovery();
     updateActions();
 }
@@ -108,7 +110,7 @@ void DesignHistory::restore(const DesignSnapshot& state)
     w.SetButtons();
     restoring = false;
     if (w.ChangesMade())
-        recoveryTimer.start();
+        scheduleRecovery();
     else
         removeRecovery();
     updateActions();
@@ -127,8 +129,23 @@ void DesignHistory::removeRecovery()
     if (recoveryOffered) RecoveryFile::remove();
 }
 
+void DesignHistory::scheduleRecovery()
+{
+    const uint32_t now = sw::ticks();
+    if (!recoveryTimer.isActive()) recoveryPendingSince = now;
+    const uint32_t waited = now - recoveryPendingSince;
+    const int left = waited >= uint32_t(RecoveryMaxDelayMs) ? 0 : RecoveryMaxDelayMs - int(waited);
+    recoveryTimer.start(std::min(RecoveryDelayMs, left));
+}
+
+void DesignHistory::cancelRecovery()
+{
+    recoveryTimer.stop();
+}
+
 void DesignHistory::WriteRecovery()
 {
+    recoveryTimer.stop();
     // The copy a crashed run left stays untouched until it has been offered.
     if (!recoveryOffered || !w.ChangesMade() || steps.isEmpty()) return;
     Flush();
@@ -138,7 +155,7 @@ void DesignHistory::WriteRecovery()
 
 void DesignHistory::Discard()
 {
-    recoveryTimer.stop();
+    cancelRecovery();
     removeRecovery();
 }
 

@@ -14,7 +14,10 @@ class TSWMainScreen;
 class DesignHistory : public QObject {
     Q_OBJECT
 public:
+    // The recovery copy is written this long after the last change, but never later than
+    // RecoveryMaxDelayMs after the first change it would hold, however busy the user keeps.
     static constexpr int RecoveryDelayMs = 2000;
+    static constexpr int RecoveryMaxDelayMs = 5000;
     static constexpr int DialogRetryMs = 100;
 
     explicit DesignHistory(TSWMainScreen& window);
@@ -29,6 +32,8 @@ public:
     void Redo();
     const UndoHistory& Steps() const { return steps; }
     bool SnapshotPending() const { return capturePending; }
+    // Milliseconds until the recovery copy is due, as last scheduled; -1 when none is due.
+    int RecoveryDueInMs() const { return recoveryTimer.isActive() ? recoveryTimer.interval() : -1; }
 
     // At start-up: a recovery copy left by a run that did not end is offered back.
     void OfferRecovery();
@@ -43,6 +48,8 @@ private:
     void restore(const DesignSnapshot& state);
     void updateActions();
     void removeRecovery();
+    void scheduleRecovery();
+    void cancelRecovery();
 
     TSWMainScreen& w;
     UndoHistory steps;
@@ -50,5 +57,6 @@ private:
     bool restoring = false;
     bool recoveryOffered = false;
     QTimer recoveryTimer;
+    uint32_t recoveryPendingSince = 0; // tick of the first change the next copy will hold
     QTimer retryTimer;
 };

@@ -3,6 +3,7 @@
 #include "document/ComponentHost.h"
 #include "document/TGLabelObjectFiler.h"
 #include "platform/ProgramDirectory.h"
+#include "platform/RegularFile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -32,9 +33,9 @@ bool RecoveryFile::write(const QString& fileName, const DesignSnapshot& design)
 
 std::optional<RecoveryFile::Contents> RecoveryFile::read()
 {
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > TGLabelObjectFiler::MaxFileSize) return std::nullopt;
-    QDataStream in(&file);
+    const auto file = sw::RegularFile::read(path(), TGLabelObjectFiler::MaxFileSize);
+    if (!file.ok()) return std::nullopt;
+    QDataStream in(file.bytes);
     in.setVersion(QDataStream::Qt_6_4);
     quint32 magic = 0;
     quint16 version = 0;

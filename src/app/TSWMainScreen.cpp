@@ -266,12 +266,16 @@ void TSWMainScreen::SetLabelSizeFromInches(const QString& shape, double height, 
 void TSWMainScreen::LoadPreferences()
 {
     const sw::IniFile ini(Preferences::iniFileName());
-    if (ini.isDamaged() && !damagedSettingsReported) {
+    if (ini.couldNotRead() && !damagedSettingsReported) {
         damagedSettingsReported = true;
+        const QString kept =
+            ini.isUnreadable()
+                ? QStringLiteral("It is left as it is, and settings are not saved while it cannot be read.")
+                : QStringLiteral("When settings are next saved, the damaged file is kept as %1.")
+                      .arg(ini.damagedCopyName());
         sw::messages().information(
-            QStringLiteral("The settings file %1 could not be read, so the default settings are used.\r"
-                           "When settings are next saved, the damaged file is kept as %2.")
-                .arg(ini.fileName(), ini.damagedCopyName()));
+            QStringLiteral("The settings file %1 could not be read, so the default settings are used.\r%2")
+                .arg(ini.fileName(), kept));
     }
     preferences.load(ini);
     DefaultFontSettings& f = preferences.DefaultFont;

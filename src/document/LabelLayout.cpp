@@ -52,6 +52,23 @@ std::optional<QString> LabelLayout::validationMessage() const
     return std::nullopt;
 }
 
+std::optional<QString> LabelLayout::printabilityMessage() const
+{
+    const std::pair<const char*, double> numbers[] = {
+        {"Label Height", LabelHeight},       {"Label Width", LabelWidth},
+        {"Top Margin", TopMargin},           {"Left Margin", LeftMargin},
+        {"Horizontal Pitch", HorizontalPitch}, {"Vertical Pitch", VerticalPitch},
+        {"Page Width", PageWidth},           {"Page Height", PageHeight},
+        {"Right Half Offset", RightHalfOffset}, {"Lower Half Offset", LowerHalfOffset}};
+    for (const auto& [name, value] : numbers)
+        if (!(value >= -MaxInches && value <= MaxInches)) // NaN fails too
+            return QStringLiteral("%1 must be a number of inches from %2 to %3")
+                .arg(QLatin1String(name))
+                .arg(-MaxInches)
+                .arg(MaxInches);
+    return std::nullopt;
+}
+
 QPointF LabelLayout::labelPosition(int column, int row) const
 {
     return {LeftMargin + column * HorizontalPitch, TopMargin + row * VerticalPitch};

@@ -36,6 +36,10 @@ struct LabelLayout {
 
     // The first failing rule's message, tested in their order; nothing when the layout is valid.
     std::optional<QString> validationMessage() const;
+    // Whether the sheet can be printed at all: every number finite and within MaxInches. A file
+    // keeps whatever numbers it held; only printing refuses them, with this message.
+    static constexpr double MaxInches = 1000.0;
+    std::optional<QString> printabilityMessage() const;
 
     // Half offsets apply to 1-based columns above LabelsAcross div 2 (rows likewise).
     bool isRightHalfColumn(int column1) const { return column1 > LabelsAcross / 2; }

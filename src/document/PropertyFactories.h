@@ -36,6 +36,18 @@ PropertyPtr integer(const char* name, V (C::*get)() const, S set, std::optional<
     return scalar<C>(name, ScalarKind::Integer, get, set, def);
 }
 
+// An integer that must lie within lowest..highest where it enters from a stream (a position or a
+// size that a sheet can hold): arithmetic on it then cannot overflow.
+template <class C, class V, class S>
+PropertyPtr boundedInteger(const char* name, V (C::*get)() const, S set, int64_t lowest, int64_t highest,
+                           std::optional<int64_t> def = std::nullopt)
+{
+    auto property = std::make_shared<ScalarProperty>(name, ScalarKind::Integer, scalarGetter<C>(get),
+                                                     scalarSetter<C>(set), def);
+    property->limitTo(lowest, highest);
+    return property;
+}
+
 template <class C, class V, class S>
 PropertyPtr boolean(const char* name, V (C::*get)() const, S set, std::optional<bool> def = std::nullopt)
 {

@@ -76,5 +76,7 @@ int64_t ScalarCodec::read(StreamReader& in) const
 
 void ScalarProperty::read(StoredComponent& object, const QByteArray&, StreamReader& in) const
 {
-    set(object, codec.read(in));
+    const int64_t value = codec.read(in);
+    if (value < minValue || value > maxValue) throw StreamError::invalidValue();
+    set(object, value);
 }

@@ -3,6 +3,7 @@
 // Skipped when equal to the declared default; one without a default is always written.
 #include "PropertyDescriptor.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -36,9 +37,17 @@ public:
     void write(const StoredComponent& object, StreamWriter& out) const override;
     void read(StoredComponent& object, const QByteArray& storedName, StreamReader& in) const override;
 
+    // A value read outside lowest..highest is refused as an invalid property value.
+    void limitTo(int64_t lowest, int64_t highest)
+    {
+        minValue = lowest;
+        maxValue = highest;
+    }
+
 private:
     ScalarCodec codec;
     Getter get;
     Setter set;
     std::optional<int64_t> defaultValue;
+    int64_t minValue = INT64_MIN, maxValue = INT64_MAX;
 };

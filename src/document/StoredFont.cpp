@@ -8,7 +8,9 @@
 
 int StoredFont::pointSize() const
 {
-    return sw::MulDiv(-Height, 72, sw::pixelsPerInch());
+    // The stored height stays as it was read; a size no font can have is limited here, where it is used.
+    const int height = std::clamp(Height, -MaxPixelHeight, MaxPixelHeight);
+    return sw::MulDiv(-height, 72, sw::pixelsPerInch());
 }
 
 void StoredFont::setPointSize(int points)
@@ -23,12 +25,13 @@ QFont StoredFont::toQFont(float zoom) const
     if (zoom == 1.0f) {
         // A negative height is the character height; a positive one the cell height, of which the
         // character takes roughly all but the internal leading.
-        pixels = Height < 0 ? -Height : Height * 7 / 8;
+        const int height = std::clamp(Height, -MaxPixelHeight, MaxPixelHeight);
+        pixels = height < 0 ? -height : height * 7 / 8;
     } else {
-        const int points = sw::trunc(pointSize() * double(zoom));
+        const int points = sw::trunc(std::clamp(pointSize() * double(zoom), 0.0, double(MaxPixelHeight)));
         pixels = sw::MulDiv(points, sw::pixelsPerInch(), 72);
     }
-    font.setPixelSize(std::clamp(pixels, 1, 4000));
+    font.setPixelSize(std::clamp(pixels, 1, MaxDrawnPixels));
     font.setBold(Style & fsBold);
     font.setItalic(Style & fsItalic);
     font.setUnderline(Style & fsUnderline);

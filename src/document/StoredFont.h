@@ -10,6 +10,9 @@ enum TFontPitch : int { fpDefault = 0, fpVariable = 1, fpFixed = 2 };
 enum TFontStyle : uint32_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
 struct StoredFont {
+    // Heights beyond these are kept as stored but drawn at the limit: no face is drawn larger.
+    static constexpr int MaxPixelHeight = 1 << 20, MaxDrawnPixels = 4000;
+
     TColor Color = sw::clWindowText;
     int32_t Height = -11; // 8 points at 96 pixels per inch
     QString Name = QStringLiteral("MS Sans Serif");

@@ -7,6 +7,7 @@
 #include "StreamError.h"
 #include "StreamReader.h"
 #include "StreamWriter.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -96,10 +97,13 @@ private:
     // name is kept only when all of those are taken.
     QString freshName(const QString& storedName)
     {
-        for (int n = 0; n <= 1000; ++n) {
-            const QString name = QStringLiteral("Component%1").arg(n);
+        // Names are only ever taken, so the smallest free number never goes down: the search
+        // goes on from where it stopped (a file of many objects is not read in quadratic time).
+        for (; nextFree <= 1000; ++nextFree) {
+            const QString name = QStringLiteral("Component%1").arg(nextFree);
             if (!takenNames.contains(name)) {
                 takenNames.insert(name);
+                ++nextFree;
                 return name;
             }
         }
@@ -109,6 +113,7 @@ private:
     StreamReader& in;
     bool paste;
     QSet<QString> takenNames;
+    int nextFree = 0;
 };
 
 QList<StoredComponent*> adopt(ComponentHost& panel, Staged objects)
@@ -153,10 +158,12 @@ QList<StoredComponent*> TGLabelObjectFiler::decodeObjects(const QByteArray& byte
 
 QByteArray TGLabelObjectFiler::readFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) throw StreamError(QStringLiteral("Cannot open file %1").arg(fileName));
-    if (file.size() > MaxFileSize) throw StreamError::invalidFormat();
-    return file.readAll();
+    auto file = sw::RegularFile::read(fileName, MaxFileSize);
+    using Status = sw::RegularFile::Status;
+    if (file.status == Status::TooLarge) throw StreamError::invalidFormat();
+    if (file.status == Status::Missing) file.status = Status::Unreadable; // "Cannot open file", as before
+    if (!file.ok()) throw StreamError(sw::RegularFile::message(file.status, fileName));
+    return std::move(file.bytes);
 }
 
 void TGLabelObjectFiler::writeFile(const QString& fileName, const QByteArray& bytes)

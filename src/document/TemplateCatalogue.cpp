@@ -5,6 +5,7 @@
 #include "StreamReader.h"
 #include "StreamWriter.h"
 #include "platform/ProgramDirectory.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QLocale>
@@ -67,30 +68,21 @@ QString TemplateCatalogue::activePath()
 bool TemplateCatalogue::load(const QString& path)
 {
     source = path;
-    QFile file(path);
-    if (!file.exists()) {
+    errorRecord = errorOffset = 0;
+    using Status = sw::RegularFile::Status;
+    const auto file = sw::RegularFile::read(path, MaxFileSize);
+    if (file.status == Status::Missing) {
         table.clear();
         error.clear();
         return true;
     }
-    errorRecord = errorOffset = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.ok()) {
         table.clear();
-        error = QStringLiteral("Cannot open file %1").arg(path);
+        error = file.status == Status::TooLarge ? QStringLiteral("Catalogue file is too large")
+                                                : sw::RegularFile::message(file.status, path);
         return false;
     }
-    if (file.size() > MaxFileSize) {
-        table.clear();
-        error = QStringLiteral("Catalogue file is too large");
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        table.clear();
-        error = StreamError::readError().message();
-        return false;
-    }
-    return decode(bytes);
+    return decode(file.bytes);
 }
 
 bool TemplateCatalogue::decode(const QByteArray& bytes)

@@ -8,6 +8,7 @@
 #include "surface/TGBasePanel.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
@@ -55,7 +56,9 @@ void TGBaseLabel::markDirty()
 
 void TGBaseLabel::updateOffsets()
 {
-    const int d = depthShadow, e = depthHighlight;
+    // A depth beyond any sheet would only overflow the arithmetic below.
+    const int d = std::clamp(depthShadow, -MaxDrawnDepth, MaxDrawnDepth);
+    const int e = std::clamp(depthHighlight, -MaxDrawnDepth, MaxDrawnDepth);
     static const QPoint shadowUnits[] = {{0, 0}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, 1}};
     static const QPoint highlightUnits[] = {{0, 0}, {1, 0}, {-1, 0}, {1, -1}, {-1, -1}, {0, -1}};
     shadowOffset = shadowUnits[directionShadow] * d;
@@ -178,7 +181,18 @@ int TGBaseLabel::lineHeight() const
 
 int TGBaseLabel::captionWidth(const QString& extra) const
 {
-    return QFontMetrics(font.toQFont(Zoom())).horizontalAdvance(caption + extra);
+    return QFontMetrics(font.toQFont(Zoom())).horizontalAdvance(visibleCaption() + extra);
+}
+
+QString TGBaseLabel::visibleCaption() const
+{
+    // Four characters a pixel: no glyph of a drawn font is narrower.
+    const qsizetype extent = std::max<qsizetype>({Width(), Height(), 0});
+    const qsizetype most = 4 * extent + 64;
+    if (caption.size() <= most) return caption;
+    if (angle != 0 || alignment == taLeftJustify) return caption.left(most);
+    if (alignment == taRightJustify) return caption.right(most);
+    return caption.mid((caption.size() - most) / 2, most);
 }
 
 void TGBaseLabel::Layout()
@@ -274,7 +288,7 @@ void TGBaseLabel::drawCopy(QPainter& p, QPoint origin, const Edges& clip, TColor
     p.translate(origin);
     p.rotate(-angle); // counter-clockwise, as an escapement turns text
     p.setPen(sw::toQColor(color));
-    p.drawText(QPointF(0, QFontMetrics(p.font()).ascent()), caption);
+    p.drawText(QPointF(0, QFontMetrics(p.font()).ascent()), visibleCaption());
     p.restore();
 }
 
@@ -345,11 +359,9 @@ std::function<bool(TGBaseLabel&)>& TGBaseLabel::effectsDialog()
     return dialog;
 }
 
-void TGBaseLabel::Loaded()
+void TGBaseLabel::BuildMenu(QMenu& m)
 {
-    if (ObjectMenu()) return;
-    TGGraphicControl::Loaded();
-    QMenu& m = menu();
+    TGGraphicControl::BuildMenu(m);
     m.addSeparator();
     m.addAction(QStringLiteral("Font"), this, &TGBaseLabel::ChooseFont);
     QAction* effects = m.addAction(QStringLiteral("3D Effects"), this, [this] {

@@ -76,7 +76,7 @@ public:
     void AutoGrow();
     virtual void ChooseFont();
 
-    void Loaded() override;
+    void BuildMenu(QMenu& menu) override;
     void Paint(QPainter& painter) override;
     void CheckBounds() override;
     void UpdatePopupChecks() override;
@@ -93,6 +93,9 @@ protected:
     // plus one blank, for the zoomed font.
     int lineHeight() const;
     int captionWidth(const QString& extra) const;
+    // The part of the caption that can appear in the box: a text far longer than the box is
+    // laid out and drawn only as far as it could show (its start, end or middle, as aligned).
+    QString visibleCaption() const;
 
 private:
     void updateOffsets();
@@ -101,7 +104,8 @@ private:
     void drawCopy(QPainter& painter, QPoint origin, const Edges& clip, TColor color) const;
 
     TAlignment alignment = taLeftJustify;
-    int32_t depthHighlight = 0, depthShadow = 0;
+    int32_t depthHighlight = 0, depthShadow = 0; // as stored; drawn within MaxDrawnDepth
+    static constexpr int MaxDrawnDepth = 4096;
     THighlightDirection directionHighlight = hdUpLeft;
     TShadowDirection directionShadow = sdDownRight;
     TColor highlightColor = sw::clAqua;

@@ -135,11 +135,14 @@ void TGCounterLabel::Loaded()
 {
     // Once every stored setting is in, the caption is what the first paint would show.
     UpdateCaption();
-    if (ObjectMenu()) return;
-    TGBaseLabel::Loaded();
-    menu().addSeparator();
-    menu().addAction(QStringLiteral("Counter Settings"), this, &TGCounterLabel::EditCounter);
-    AddRotationMenu(menu());
+}
+
+void TGCounterLabel::BuildMenu(QMenu& m)
+{
+    TGBaseLabel::BuildMenu(m);
+    m.addSeparator();
+    m.addAction(QStringLiteral("Counter Settings"), this, &TGCounterLabel::EditCounter);
+    AddRotationMenu(m);
 }
 
 void TGCounterLabel::PrintObject(TBaseReport& Report, double XOffset, double YOffset)

@@ -29,6 +29,7 @@ public:
     void EditCounter();
 
     void Loaded() override;
+    void BuildMenu(QMenu& menu) override;
     void Paint(QPainter& painter) override;
     void AdvanceCounter() override;
     void ResetCounter() override;

@@ -135,12 +135,9 @@ void TGLabelShapes::PrintObject(TBaseReport& Report, double XOffset, double YOff
     }
 }
 
-void TGLabelShapes::Loaded()
+void TGLabelShapes::BuildMenu(QMenu& m)
 {
-    TGGraphicControl::Loaded();
-    if (menuBuilt) return;
-    menuBuilt = true;
-    QMenu& m = menu();
+    TGGraphicControl::BuildMenu(m);
     m.addSeparator();
     m.addAction(QStringLiteral("Background Color"), this, &TGLabelShapes::ChooseBackgroundColor);
     m.addAction(QStringLiteral("Line Color"), this, &TGLabelShapes::ChooseLineColor);

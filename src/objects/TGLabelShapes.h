@@ -37,7 +37,7 @@ public:
     // The corner ellipse's size of the rounded kinds.
     int CornerSize() const;
 
-    void Loaded() override;
+    void BuildMenu(QMenu& menu) override;
     void Paint(QPainter& painter) override;
     void UpdatePopupChecks() override;
     // The box through the canvas's rectangle, rounded-rectangle or ellipse, with the pen's width
@@ -60,7 +60,6 @@ private:
     int32_t roundPerc = 25;
     TShapeType shape = stRectangle;
 
-    bool menuBuilt = false;
     QAction* transparentItem = nullptr;
     QList<QAction*> thicknessItems;
 };

@@ -108,12 +108,9 @@ void TGLineShape::PrintObject(TBaseReport& Report, double XOffset, double YOffse
     }
 }
 
-void TGLineShape::Loaded()
+void TGLineShape::BuildMenu(QMenu& m)
 {
-    TGGraphicControl::Loaded();
-    if (menuBuilt) return;
-    menuBuilt = true;
-    QMenu& m = menu();
+    TGGraphicControl::BuildMenu(m);
     m.addSeparator();
     QMenu* styles = m.addMenu(QStringLiteral("Style"));
     const std::pair<const char*, TLineStyle> entries[] = {{"Horizontal", stHorizontal},

@@ -28,7 +28,7 @@ public:
     // From and to in the object's pixels; the line's last pixel is one short of "to".
     QLine Ends() const;
 
-    void Loaded() override;
+    void BuildMenu(QMenu& menu) override;
     void Paint(QPainter& painter) override;
     void UpdatePopupChecks() override;
     // The line through the canvas's move-to and line-to in copy mode; the pen's width in pixels
@@ -46,7 +46,6 @@ private:
     TLineStyle lineStyle = stHorizontal;
     StoredPen pen;
 
-    bool menuBuilt = false;
     QAction* styleItems[4] = {};
     QList<QAction*> thicknessItems;
 };

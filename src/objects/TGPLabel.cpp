@@ -6,13 +6,12 @@
 #include <QApplication>
 #include <QMenu>
 
-void TGPLabel::Loaded()
+void TGPLabel::BuildMenu(QMenu& m)
 {
-    if (ObjectMenu()) return;
-    TGBaseLabel::Loaded();
-    menu().addSeparator();
-    menu().addAction(QStringLiteral("Text"), this, &TGPLabel::EditText);
-    AddRotationMenu(menu());
+    TGBaseLabel::BuildMenu(m);
+    m.addSeparator();
+    m.addAction(QStringLiteral("Text"), this, &TGPLabel::EditText);
+    AddRotationMenu(m);
 }
 
 void TGPLabel::EditText()

@@ -8,7 +8,7 @@ class TGPLabel : public TGBaseLabel {
 public:
     using TGBaseLabel::TGBaseLabel;
 
-    void Loaded() override;
+    void BuildMenu(QMenu& menu) override;
     // The text dialog; on "Ok" the caption changes and the box grows to fit it.
     virtual void EditText();
     // Right after the object was drawn.

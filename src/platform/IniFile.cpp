@@ -1,8 +1,10 @@
 #include "IniFile.h"
 
+#include "RegularFile.h"
 #include "Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -32,14 +34,15 @@ QString decode(const QByteArray& bytes)
 
 IniFile::IniFile(const QString& fileName) : path(fileName)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
-    if (file.size() > MaxFileSize) {
-        damaged = true;
+    using Status = RegularFile::Status;
+    const auto file = RegularFile::read(path, MaxFileSize);
+    if (file.status == Status::Missing) return;
+    if (file.status == Status::NotRegular || file.status == Status::Unreadable) {
+        unreadable = true;
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.contains('\0')) {
+    const QByteArray& bytes = file.bytes;
+    if (file.status == Status::TooLarge || bytes.contains('\0')) {
         damaged = true;
         return;
     }
@@ -229,13 +232,41 @@ void IniFile::eraseSection(const QString& section)
     }
 }
 
+QString IniFile::damagedCopyName() const
+{
+    if (!keptAs.isEmpty()) return keptAs;
+    const QString first = path + QStringLiteral(".damaged");
+    if (!QFileInfo::exists(first) && !QFileInfo(first).isSymLink()) return first;
+    QString next;
+    for (int n = 2; n < 100000; ++n) {
+        next = first + QLatin1Char('.') + QString::number(n);
+        if (!QFileInfo::exists(next) && !QFileInfo(next).isSymLink()) break;
+    }
+    return next;
+}
+
+void IniFile::keepDamagedCopy()
+{
+    // Keep what was there, beside every earlier copy; the user may want it back.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString copy = damagedCopyName();
+        // rename() never replaces an existing file; another copy made meanwhile just takes the next number.
+        if (QFile::rename(path, copy)) {
+            keptAs = copy;
+            return;
+        }
+        if (!QFileInfo::exists(path)) return;
+    }
+    throw IniWriteError(path);
+}
+
 void IniFile::save()
 {
     if (!modified) return;
-    if (damaged && QFile::exists(path)) {
-        // Keep what was there; the user may want it back.
-        QFile::remove(damagedCopyName());
-        if (!QFile::rename(path, damagedCopyName())) throw IniWriteError(path);
+    // The user's settings may still be in there: only they decide what becomes of that file.
+    if (unreadable) return;
+    if (damaged && QFileInfo::exists(path)) {
+        keepDamagedCopy();
         damaged = false;
     }
     QSaveFile file(path);

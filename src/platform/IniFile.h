@@ -31,15 +31,23 @@ public:
     // Text values are read up to this many characters.
     static constexpr int MaxValueLength = 1023;
     // A larger file, or one holding NUL bytes, is not a preferences file: it is treated as damaged.
+    // Only a regular file is read (a pipe would block, a device never end).
     static constexpr qint64 MaxFileSize = 1024 * 1024;
 
     explicit IniFile(const QString& fileName);
 
     const QString& fileName() const { return path; }
-    // The file exists but could not be used (binary or far too large); reads give the defaults.
+    // The file was read but is no preferences file (binary or far too large); reads give the
+    // defaults, and save() keeps it aside under damagedCopyName() before writing a fresh one.
     bool isDamaged() const { return damaged; }
-    // Where save() keeps a damaged file before writing a fresh one.
-    QString damagedCopyName() const { return path + QStringLiteral(".damaged"); }
+    // Something of that name exists but could not be read (no permission, a directory, a pipe, a
+    // dangling link); reads give the defaults and save() never writes over it.
+    bool isUnreadable() const { return unreadable; }
+    // Either: the user's settings are not in effect.
+    bool couldNotRead() const { return damaged || unreadable; }
+    // Where the damaged file is kept: the first free name of "SW.INI.damaged", "SW.INI.damaged.2",
+    // ... (earlier copies are kept), or after save() the name it was kept under.
+    QString damagedCopyName() const;
 
     bool sectionExists(const QString& section) const;
     QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
@@ -58,6 +66,7 @@ public:
 
     bool isModified() const { return modified; }
     // Writes the file when something changed; throws IniWriteError when the system refuses.
+    // Writes nothing over a file that could not be read.
     void save();
 
     // "12", " -3 ", "0x0C" and "0X0c" read; anything else (empty, "12abc", out of range) does not.
@@ -71,11 +80,14 @@ private:
     int findKey(int headerIndex, const QString& key) const;
     static bool isHeader(const QString& line, QString* name = nullptr);
     static bool splitKey(const QString& line, QString* key, QString* value);
+    void keepDamagedCopy();
 
     QString path;
     QStringList lines;
     QString newline = QStringLiteral("\n");
     bool damaged = false;
+    bool unreadable = false;
+    QString keptAs;
     bool modified = false;
 };
 

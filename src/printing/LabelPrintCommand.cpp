@@ -58,6 +58,11 @@ QString LabelPrintCommand::ScratchFileName(const QString& directory)
 
 void LabelPrintCommand::Run(TGBasePanel& design, const LabelLayout& layout, QWidget* mainWindow)
 {
+    // A layout read from a file may hold numbers no sheet has; it is not printed, and says which.
+    if (const auto refused = layout.printabilityMessage()) {
+        sw::messages().information(*refused);
+        return;
+    }
     QString scratch;
     try {
         QCoreApplication::processEvents();

@@ -12,6 +12,7 @@ constexpr double maxInches = 10000.0;
 constexpr double maxPoints = 10000.0;
 constexpr double maxPercent = 10000.0;
 constexpr qint32 maxPenWidth = 10000;
+constexpr qint32 maxPicturePixels = 1 << 22;
 } // namespace
 
 PageStreamReader::PageStreamReader(QIODevice* device) : device(device), in(device)
@@ -200,7 +201,10 @@ QImage PageStreamReader::image()
 
 QPicture PageStreamReader::picture()
 {
-    const qint32 x = i32(), y = i32(), width = i32(), height = i32();
+    // A label's picture, in pixels of the screen: anything beyond a sheet is not one.
+    const qint32 x = ranged(-maxPicturePixels, maxPicturePixels), y = ranged(-maxPicturePixels, maxPicturePixels);
+    const qint32 width = ranged(-maxPicturePixels, maxPicturePixels);
+    const qint32 height = ranged(-maxPicturePixels, maxPicturePixels);
     QByteArray data;
     in >> data;
     check();

@@ -65,12 +65,13 @@ void TCanvasReport::attachPainter(QPaintDevice* device)
     resetPageState();
 }
 
-void TCanvasReport::detachPainter()
+bool TCanvasReport::detachPainter()
 {
     regions.clear();
     path.reset();
-    if (painter) painter->end();
+    const bool ended = !painter || painter->end();
     painter.reset();
+    return ended;
 }
 
 void TCanvasReport::resetPageState()
@@ -244,7 +245,7 @@ void TCanvasReport::drawStretched(const QRect& pixels, const QPicture& picture)
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->translate(pixels.topLeft());
     painter->scale(pixels.width() / (frame.width() * kx), pixels.height() / (frame.height() * ky));
-    painter->drawPicture(QPointF(-frame.x() * kx, -frame.y() * ky), picture);
+    painter->drawPicture(QPointF(-double(frame.x()) * kx, -double(frame.y()) * ky), picture);
     painter->restore();
 }
 

@@ -44,7 +44,8 @@ class TCanvasReport : public TBaseReport {
 
     // For outputs with their own device: starts and ends the painter on it.
     void attachPainter(QPaintDevice* device);
-    void detachPainter();
+    // Ends drawing; false when the device reported that it could not finish.
+    bool detachPainter();
 
   private:
     QRect deviceBox(const QRectF& box) const;

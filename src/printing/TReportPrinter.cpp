@@ -1,6 +1,7 @@
 #include "TReportPrinter.h"
 
 #include "CupsQueue.h"
+#include "PdfFileCheck.h"
 #include "ReportPrinterList.h"
 #include "platform/MessageService.h"
 #include "platform/ModalRunner.h"
@@ -11,9 +12,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
+#include <QRegularExpression>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 // Spoolers show no more of a job's name than this.
@@ -95,6 +101,12 @@ bool TReportPrinter::outputReady()
 QString TReportPrinter::reservePartFile() const
 {
     const QFileInfo target(outputFileName);
+    // Replacing a folder, or a file the user may not change or made read-only, would go round its
+    // protection (the rename needs only the folder's permission).
+    const bool readOnly = target.exists() && (!target.isWritable() || !(target.permissions() & QFile::WriteOwner));
+    if (target.isDir() || readOnly)
+        throw ReportError(QStringLiteral("Cannot create file ") + outputFileName);
+    removeStalePartFiles(target.absolutePath());
     const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
                          QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.');
     for (int attempt = 0; attempt < 100 && QFileInfo(target.absolutePath()).isDir(); ++attempt) {
@@ -103,6 +115,23 @@ QString TReportPrinter::reservePartFile() const
         if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return part.fileName();
     }
     throw ReportError(QStringLiteral("Cannot create file ") + outputFileName);
+}
+
+void TReportPrinter::removeStalePartFiles(const QString& folder)
+{
+    // ".NAME.PID.N.part", left by a job whose process ended before the job did.
+    static const QRegularExpression partName(QStringLiteral("^\\..+\\.(\\d+)\\.\\d+\\.part$"));
+    const QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
+        const auto match = partName.match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink() || entry.ownerId() != ::geteuid()) continue;
+        bool ok = false;
+        const qint64 pid = match.captured(1).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
+        // A living process may still be writing it (or have a number of ours from an earlier boot).
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        QFile::remove(entry.filePath());
+    }
 }
 
 void TReportPrinter::discardPartFile()
@@ -155,13 +184,20 @@ void TReportPrinter::deviceBeginJob()
     sheets = 0;
 }
 
+QString TReportPrinter::writeFailure() const
+{
+    return QStringLiteral("Unable to write to %1; the disk may be full. No file was replaced.").arg(outputFileName);
+}
+
 void TReportPrinter::devicePageStarted()
 {
     TCanvasReport::devicePageStarted();
     // A skipped page takes no sheet; the first sheet exists from the start of the document.
     if (!PageSkipped()) {
         if (sheets > 0 && !printer->newPage())
-            throw ReportError(QStringLiteral("The printer could not start a new page."));
+            // The PDF writer stops when its file cannot grow: that is the message that helps.
+            throw ReportError(partFileName.isEmpty() ? QStringLiteral("The printer could not start a new page.")
+                                                     : writeFailure());
         ++sheets;
     }
     setDeviceCaps(ReportDeviceCaps::fromPrinter(*printer));
@@ -171,7 +207,7 @@ void TReportPrinter::deviceEndJob(bool aborted)
 {
     // An aborted job goes nowhere: a queue never receives it, a PDF is never moved into place.
     const bool pdf = !partFileName.isEmpty();
-    detachPainter();
+    const bool drawn = detachPainter();
     if (!spoolFileName.isEmpty()) {
         std::optional<ReportError> refused;
         if (!aborted) {
@@ -187,16 +223,22 @@ void TReportPrinter::deviceEndJob(bool aborted)
         if (refused) throw *refused;
         return;
     }
-    std::error_code error;
-    if (!aborted && pdf) {
-        // A file that is replaced keeps who may read it.
-        if (QFile::exists(outputFileName))
-            QFile::setPermissions(partFileName, QFile::permissions(outputFileName));
-        std::filesystem::rename(QFile::encodeName(partFileName).toStdString(),
-                                QFile::encodeName(outputFileName).toStdString(), error);
-        if (!error) partFileName.clear();
-    }
-    discardPartFile();
+    // The printer closes its file when it goes; only then is the file complete on disk.
     printer.reset();
+    if (aborted || !pdf) {
+        discardPartFile();
+        return;
+    }
+    if (!drawn || !PdfFileCheck::isComplete(partFileName) || !PdfFileCheck::flushToDisk(partFileName)) {
+        discardPartFile();
+        throw ReportError(writeFailure());
+    }
+    // A file that is replaced keeps who may read it.
+    if (QFile::exists(outputFileName)) QFile::setPermissions(partFileName, QFile::permissions(outputFileName));
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(partFileName).toStdString(),
+                            QFile::encodeName(outputFileName).toStdString(), error);
+    if (!error) partFileName.clear();
+    discardPartFile();
     if (error) throw ReportError(QStringLiteral("Cannot create file ") + outputFileName);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A job on the current printer of ReportPrinterList. The PDF printer writes its file under a
 // temporary name next to OutputFileName and renames it into place only when the job ends
-// normally: an aborted or failed job leaves any earlier file untouched and no partial one. A CUPS
+// normally and the file reads back whole (PdfFileCheck): an aborted or failed job, a full disk or a
+// target the user may not change leave any earlier file untouched and no partial one; part files
+// left by a killed process are removed at the next job into their folder. A CUPS
 // queue likewise receives its job only when the job ends normally.
 // Owns the QPrinter of the running job.
 #include "TCanvasReport.h"
@@ -41,6 +43,8 @@ class TReportPrinter : public TCanvasReport {
 
   private:
     QString reservePartFile() const;
+    static void removeStalePartFiles(const QString& folder);
+    QString writeFailure() const;
     void discardPartFile();
     QString reserveSpoolFile() const;
     void discardSpoolFile();

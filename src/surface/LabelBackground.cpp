@@ -53,14 +53,16 @@ void LabelBackground::drawDottedOutline(QPainter& painter, const QRect& r)
     painter.restore();
 }
 
-QImage LabelBackground::render() const
+QImage LabelBackground::render(const QRect& area) const
 {
-    const QSize devicePixels = (QSizeF(size) * devicePixelRatio).toSize();
+    const QSize devicePixels = (QSizeF(area.size()) * devicePixelRatio).toSize();
     QImage image(devicePixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
-    if (size.isEmpty()) return image;
+    if (size.isEmpty() || area.isEmpty()) return image;
     QPainter p(&image);
+    // Panel coordinates throughout, so the grid pattern and pictures line up at any part.
+    p.translate(-area.topLeft());
     const QRect all(QPoint(0, 0), size);
     const QPainterPath region = labelRegion(shape, size);
 
@@ -69,10 +71,13 @@ QImage LabelBackground::render() const
         p.setClipPath(region);
         // Stretching a picture made for zoom 1 would make it blocky; one drawn at the device size
         // is copied pixel for pixel.
+        // (Only for a label whose whole picture is affordable; a giant one is stretched.)
+        const QSize whole = (QSizeF(size) * devicePixelRatio).toSize();
         QImage sharp;
-        if (pictureRenderer && *pictureRenderer && picture->size() != devicePixels)
-            sharp = (*pictureRenderer)(devicePixels);
-        if (sharp.size() == devicePixels) {
+        if (pictureRenderer && *pictureRenderer && picture->size() != whole &&
+            qint64(whole.width()) * whole.height() <= MaxKeptPixels * 4)
+            sharp = (*pictureRenderer)(whole);
+        if (sharp.size() == whole) {
             sharp.setDevicePixelRatio(devicePixelRatio);
             p.drawImage(QPointF(0, 0), sharp);
         } else {

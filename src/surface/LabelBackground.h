@@ -33,5 +33,9 @@ struct LabelBackground {
     // under it where the painter supports raster operations.
     static void drawDottedOutline(QPainter& painter, const QRect& r);
 
-    QImage render() const;
+    QImage render() const { return render(QRect(QPoint(0, 0), size)); }
+    // Only the given part of the panel (in panel pixels): a panel too large to keep whole.
+    QImage render(const QRect& area) const;
+    // Panels up to this many pixels keep their background whole; larger ones draw what is exposed.
+    static constexpr qint64 MaxKeptPixels = 4 * 1024 * 1024;
 };

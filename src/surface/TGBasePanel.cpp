@@ -12,6 +12,7 @@
 #include "platform/ScreenMetrics.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -154,8 +155,9 @@ void TGBasePanel::SetLabelSizeFromInches(const QString& shapeCode, double height
 {
     const float remembered = zoom;
     if (remembered != 1.0f) SetZoom(1.0f);
-    const int h = sw::rnd(sw::pixelsPerInch() * height);
-    const int w = sw::rnd(sw::pixelsPerInch() * width);
+    // The numbers come from a file: a label never exceeds what an object may be.
+    const int h = std::clamp(sw::rnd(sw::pixelsPerInch() * height), 0, TGGraphicControl::MaxCoordinate);
+    const int w = std::clamp(sw::rnd(sw::pixelsPerInch() * width), 0, TGGraphicControl::MaxCoordinate);
     if (h != this->height() || w != this->width() || shapeCode != lastShapeApplied) {
         if (const auto s = shapeForCode(shapeCode)) SetShape(*s);
         resize(this->width(), h);
@@ -571,8 +573,13 @@ void TGBasePanel::resizeEvent(QResizeEvent* event)
 
 void TGBasePanel::paintEvent(QPaintEvent* event)
 {
+    const QRect area = event->rect();
+    QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    if (background.deviceIndependentSize().toSize() != size() || background.devicePixelRatio() != ratio) {
+    const bool keepWhole = qint64(width()) * height() <= LabelBackground::MaxKeptPixels;
+    if (!keepWhole) background = QImage();
+    if (!keepWhole || background.deviceIndependentSize().toSize() != size() ||
+        background.devicePixelRatio() != ratio) {
         LabelBackground b;
         b.size = size();
         b.devicePixelRatio = ratio;
@@ -584,12 +591,15 @@ void TGBasePanel::paintEvent(QPaintEvent* event)
         b.picture = &picture;
         b.colorPicture = &colorPicture;
         b.colorPictureDrawing = &colorPictureDrawing;
-        background = b.render();
+        // A huge label (its size comes from the file) costs only what the screen shows of it.
+        if (keepWhole)
+            background = b.render();
+        else if (const QRect part = area.intersected(rect()); !part.isEmpty())
+            painter.drawImage(part.topLeft(), b.render(part));
     }
-    const QRect area = event->rect();
-    QPainter painter(this);
-    painter.drawImage(QRectF(area), background,
-                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    if (keepWhole)
+        painter.drawImage(QRectF(area), background,
+                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     // Back to front; objects outside the damaged area need not draw.
     for (TGGraphicControl* o : QList<TGGraphicControl*>(objects))
         if (o->Visible() && paintedArea(o).intersects(area)) o->paintOn(painter);

@@ -23,10 +23,10 @@ const PropertyTable& TGGraphicControl::properties()
     using C = TGGraphicControl;
     static const PropertyTable table{
         props::integer("Tag", &C::Tag, &C::SetTag, 0),
-        props::integer("Left", &C::Left, &C::SetLeft),
-        props::integer("Top", &C::Top, &C::SetTop),
-        props::integer("Width", &C::Width, &C::SetWidth),
-        props::integer("Height", &C::Height, &C::SetHeight),
+        props::boundedInteger("Left", &C::Left, &C::SetLeft, -MaxCoordinate, MaxCoordinate),
+        props::boundedInteger("Top", &C::Top, &C::SetTop, -MaxCoordinate, MaxCoordinate),
+        props::boundedInteger("Width", &C::Width, &C::SetWidth, -MaxCoordinate, MaxCoordinate),
+        props::boundedInteger("Height", &C::Height, &C::SetHeight, -MaxCoordinate, MaxCoordinate),
         props::cursor("Cursor", &C::Cursor, &C::SetCursor, 0),
         props::text<C>("Hint", &C::Hint, &C::SetHint),
         props::boolean("Locked", &C::Locked, &C::SetLocked),
@@ -170,16 +170,17 @@ void TGGraphicControl::DrawSelectionSquares(QPainter& p) const
     square(r - 5, t + v - 2);
 }
 
-QMenu& TGGraphicControl::menu()
+QMenu* TGGraphicControl::ObjectMenu() const
 {
-    if (!objectMenu) objectMenu = std::make_unique<QMenu>();
-    return *objectMenu;
+    if (!objectMenu) {
+        objectMenu = std::make_unique<QMenu>();
+        const_cast<TGGraphicControl*>(this)->BuildMenu(*objectMenu);
+    }
+    return objectMenu.get();
 }
 
-void TGGraphicControl::Loaded()
+void TGGraphicControl::BuildMenu(QMenu& m)
 {
-    if (objectMenu) return; // built once
-    QMenu& m = menu();
     m.addAction(QStringLiteral("Bring To Front"), this, &TGGraphicControl::BringToFront);
     m.addAction(QStringLiteral("Send To Back"), this, &TGGraphicControl::SendToBack);
     // Cut and Delete free this object and this menu with it, so they run once the menu is done
@@ -203,9 +204,9 @@ void TGGraphicControl::Loaded()
 
 void TGGraphicControl::ShowObjectMenu(const QPoint& globalPos)
 {
-    if (!objectMenu) Loaded();
+    QMenu* m = ObjectMenu();
     updateLockedTick();
-    sw::popupMenu(*objectMenu, globalPos);
+    sw::popupMenu(*m, globalPos);
 }
 
 void TGGraphicControl::BringToFront()

@@ -27,6 +27,10 @@ public:
     static const PropertyTable& properties();
     const PropertyTable& storedProperties() const override { return properties(); }
 
+    // Positions and sizes in a file must lie within this many pixels: far beyond any sheet (over
+    // 10,000 inches at 96 pixels per inch), yet sums and zoomed values of them stay far inside int.
+    static constexpr int MaxCoordinate = 1 << 20;
+
     // Geometry in design-panel pixels at the current zoom, relative to the label's corner.
     int Left() const { return bounds.left(); }
     int Top() const { return bounds.top(); }
@@ -85,9 +89,9 @@ public:
     void NotifyChanged();
     void PostHandleUpdate();
 
-    // Builds the object menu; each kind appends its own items after calling this.
-    void Loaded() override;
-    QMenu* ObjectMenu() const { return objectMenu.get(); }
+    // The object menu, built on its first use: a design of many objects costs no menus until one is asked for.
+    QMenu* ObjectMenu() const;
+    bool MenuBuilt() const { return objectMenu != nullptr; }
     void ShowObjectMenu(const QPoint& globalPos);
 
     // Object commands.
@@ -111,8 +115,9 @@ public:
 protected:
     // The size a kind starts with, before it is placed or read: not a change of bounds.
     void setInitialSize(int width, int height) { bounds.setSize(QSize(width, height)); }
-    // A separator, then the kind's own items, go after the base items.
-    QMenu& menu();
+    // Fills the object menu when it is first needed; each kind calls its base, then adds a
+    // separator and its own items.
+    virtual void BuildMenu(QMenu& menu);
     void updateLockedTick();
 
 private:
@@ -129,6 +134,6 @@ private:
     bool boundsCheckBusy = false;
     QRect lastBounds; // empty until the first CheckBounds
     bool lastBoundsSet = false;
-    std::unique_ptr<QMenu> objectMenu;
+    mutable std::unique_ptr<QMenu> objectMenu;
     QAction* lockedItem = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -154,6 +155,8 @@ TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothin
     damaged.write(bytes.left(bytes.size() - 5));
     damaged.close();
     const QString out = dir.filePath("never.SW");
+    const QString fifo = dir.filePath("pipe.SW");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     struct Case {
         QStringList args;
         int code;
@@ -163,6 +166,10 @@ TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothin
         {{"--convert", damaged.fileName(), out}, 1, "Stream read error\n"},
         {{"--dump", damaged.fileName()}, 1, "Stream read error\n"},
         {{"--dump", dir.filePath("missing.SW")}, 1, "Cannot open file " + dir.filePath("missing.SW") + "\n"},
+        // Only regular files are read: a pipe would block, /dev/zero never ends.
+        {{"--dump", fifo}, 1, "Cannot open file " + fifo + ": it is not a regular file\n"},
+        {{"--dump", "/dev/zero"}, 1, "Cannot open file /dev/zero: it is not a regular file\n"},
+        {{"--convert", dir.path(), out}, 1, "Cannot open file " + dir.path() + ": it is not a regular file\n"},
         {{"--dump"}, 2, "Usage: stickwell --dump FILE.SW\n"},
         {{"--frobnicate"}, 2, "Unknown option --frobnicate\n"},
     };

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -361,6 +362,15 @@ TEST_F(Exports, ThePngIsThePreviewPageAtTheZoom)
     const QImage page(path("plain.png"));
     EXPECT_EQ(page.pixel(QPoint(101, 149)), qRgb(0, 0, 0)); // (1.05, 1.55) inches
     EXPECT_EQ(page.pixel(QPoint(91, 139)), qRgb(255, 255, 255));
+    // One that cannot be read at all (here a folder of that name) is reported alike and left alone.
+    QFile::remove(Preferences::iniFileName());
+    ASSERT_TRUE(QDir().mkdir(Preferences::iniFileName()));
+    const Outcome unreadable = run({"--export-pdf", path("boxes.SW"), path("plain.pdf")});
+    EXPECT_EQ(unreadable.code, 0) << unreadable.err.toStdString();
+    EXPECT_EQ(unreadable.err, "The settings file " + Preferences::iniFileName() +
+                                  " could not be read; printing without printer nudges.\n");
+    EXPECT_TRUE(QFileInfo(Preferences::iniFileName()).isDir());
+    QDir().rmdir(Preferences::iniFileName());
 }
 
 TEST_F(Exports, BadArgumentsAndFilesFailClearlyAndWriteNothing)
@@ -416,12 +426,19 @@ TEST_F(Exports, BadArgumentsAndFilesFailClearlyAndWriteNothing)
         {{"--export-pdf", good, pdf, "--positions", "1,13"},
          2,
          "Bad label position \"13\" in --positions: " + range},
+        // An empty number is named by what holds it.
         {{"--export-pdf", good, pdf, "--positions", "1,,2"},
          2,
-         "Bad label position \"\" in --positions: " + range},
+         "Bad label position \"1,,2\" in --positions: " + range},
         {{"--export-pdf", good, pdf, "--positions", "-3"},
          2,
-         "Bad label position \"\" in --positions: " + range},
+         "Bad label position \"-3\" in --positions: " + range},
+        {{"--export-pdf", good, pdf, "--positions", "1, 5-"},
+         2,
+         "Bad label position \"5-\" in --positions: " + range},
+        {{"--export-pdf", good, pdf, "--positions", "-"},
+         2,
+         "Bad label position \"-\" in --positions: " + range},
         {{"--export-pdf", good, pdf, "--positions", "2-x"},
          2,
          "Bad label position \"x\" in --positions: " + range},

@@ -4,6 +4,7 @@
 #include "app/RecoveryFile.h"
 #include "app/UndoHistory.h"
 #include "document/TGLabelObjectFiler.h"
+#include "platform/TickSource.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <QAction>
@@ -202,6 +203,39 @@ TEST_F(HistoryTest, ADeclinedRecoveryCopyIsRemovedAndTheDesignStays)
     EXPECT_TRUE(messages->texts()[0].contains("a new design"));
     EXPECT_FALSE(RecoveryFile::exists());
     EXPECT_EQ(w.LabelPanel()->Objects().size(), 1);
+}
+
+TEST_F(HistoryTest, TheRecoveryCopyWaitsForQuietButNeverLongerThanFiveSeconds)
+{
+    uint32_t now = 100000;
+    sw::setTickSource([&now] { return now; });
+    struct RealClockAfter {
+        ~RealClockAfter() { sw::setTickSource({}); }
+    } restore;
+    TSWMainScreen& w = window();
+    TNoteObject* note = addNote("moved by the arrow keys", {5, 5, 60, 20}); // the first change
+    settle();
+    EXPECT_EQ(w.History().RecoveryDueInMs(), 2000);
+    // One move a second: the quiet time alone would never come; the first change is 5 s old at the fifth.
+    const int dueAfterMove[] = {2000, 2000, 2000, 1000};
+    for (int i = 0; i < 4; ++i) {
+        now += 1000;
+        note->SetBounds(6 + i, 5, 60, 20);
+        settle();
+        EXPECT_EQ(w.History().RecoveryDueInMs(), dueAfterMove[i]) << "move " << i + 1;
+    }
+    EXPECT_FALSE(RecoveryFile::exists());
+    now += 1000;
+    note->SetBounds(10, 5, 60, 20); // the fifth: due at once
+    for (int spin = 0; spin < 100 && !RecoveryFile::exists(); ++spin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(RecoveryFile::exists());
+    EXPECT_EQ(RecoveryFile::read()->design.bytes, w.History().Steps().current().bytes);
+    // Written: the next change starts a fresh wait.
+    now += 1000;
+    note->SetBounds(20, 5, 60, 20);
+    settle();
+    EXPECT_EQ(w.History().RecoveryDueInMs(), 2000);
 }
 
 TEST_F(HistoryTest, SavingRemovesTheRecoveryCopy)

@@ -1,9 +1,13 @@
 #include "platform/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using sw::IniFile;
 
@@ -132,6 +136,72 @@ TEST_F(IniFileTest, ADamagedFileGivesDefaultsAndIsKeptAsideWhenWritten)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), binary);
     EXPECT_EQ(contents(), "[Printer]\nTopMarginNudge=1\n");
+}
+
+TEST_F(IniFileTest, EveryDamagedCopyIsKeptUnderANumberOfItsOwn)
+{
+    const QByteArray damaged[] = {QByteArray("first\0", 6), QByteArray("second\0", 7), QByteArray("third\0", 6)};
+    for (const QByteArray& bytes : damaged) {
+        write(bytes);
+        IniFile ini(path);
+        ASSERT_TRUE(ini.isDamaged());
+        ini.writeInteger("Printer", "TopMarginNudge", 1);
+        ini.save();
+        EXPECT_EQ(contents(), "[Printer]\nTopMarginNudge=1\n");
+    }
+    const QString copies[] = {path + ".damaged", path + ".damaged.2", path + ".damaged.3"};
+    for (int i = 0; i < 3; ++i) {
+        QFile kept(copies[i]);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << copies[i].toStdString();
+        EXPECT_EQ(kept.readAll(), damaged[i]);
+    }
+    EXPECT_EQ(IniFile(path).damagedCopyName(), path + ".damaged.4");
+}
+
+TEST_F(IniFileTest, SomethingThatCannotBeReadIsNeverWrittenOver)
+{
+    // Each: how to make it, and how it must look afterwards.
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> intact;
+    };
+    const QString target = dir.filePath("elsewhere.ini");
+    const Case cases[] = {
+        {"a directory", [&] { QDir(dir.path()).mkdir("SW.INI"); }, [&] { return QFileInfo(path).isDir(); }},
+        {"a dangling link", [&] { QFile::link(target, path); },
+         [&] { return QFileInfo(path).symLinkTarget() == target && !QFileInfo::exists(target); }},
+        {"a named pipe", [&] { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+         [&] {
+             struct stat st {};
+             return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
+        {"a file without read permission",
+         [&] {
+             write("[Printer]\nTopMarginNudge=3\n");
+             QFile::setPermissions(path, QFileDevice::WriteOwner);
+         },
+         [&] {
+             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+             return contents() == "[Printer]\nTopMarginNudge=3\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        c.make();
+        IniFile ini(path);
+        const bool rootReadsAnyway = ::geteuid() == 0 && QFileInfo(path).isFile();
+        if (rootReadsAnyway) continue; // permissions do not stop root
+        EXPECT_TRUE(ini.isUnreadable()) << c.what;
+        EXPECT_TRUE(ini.couldNotRead()) << c.what;
+        EXPECT_FALSE(ini.isDamaged()) << c.what;
+        EXPECT_EQ(ini.readInteger("Printer", "TopMarginNudge", 0), 0) << c.what;
+        ini.writeInteger("Printer", "TopMarginNudge", 1);
+        EXPECT_NO_THROW(ini.save()) << c.what;
+        EXPECT_TRUE(c.intact()) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(path + ".damaged")) << c.what;
+    }
 }
 
 TEST_F(IniFileTest, AWindowsFileInTheAnsiCodePageReadsAsSuch)

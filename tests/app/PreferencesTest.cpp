@@ -89,6 +89,25 @@ TEST_F(PreferencesTest, ADamagedFileIsReportedOnceAndKeptWhenSettingsAreSaved)
     EXPECT_TRUE(readFile(home("SW.INI")).contains("Show Hints=1"));
 }
 
+TEST_F(PreferencesTest, AnUnreadableFileIsReportedOnceAndNeverWrittenOver)
+{
+    // A folder stands in for any settings file that exists but cannot be read.
+    ASSERT_TRUE(QDir().mkdir(home("SW.INI")));
+    TSWMainScreen& w = window(false);
+    ASSERT_EQ(messages->records.size(), 1u);
+    EXPECT_EQ(messages->records[0].text, "The settings file " + home("SW.INI") +
+                                             " could not be read, so the default settings are used.\r"
+                                             "It is left as it is, and settings are not saved while it "
+                                             "cannot be read.");
+    w.SavePreferences();
+    w.LoadPreferences();
+    w.SavePreferences();
+    EXPECT_EQ(messages->records.size(), 1u); // told once, no error for the saves it skipped
+    EXPECT_TRUE(QFileInfo(home("SW.INI")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(home("SW.INI.damaged")));
+    QDir().rmdir(home("SW.INI"));
+}
+
 TEST_F(PreferencesTest, CancellingTheFontDialogStillCaptionsSavesAndExplains)
 {
     TSWMainScreen& w = window();

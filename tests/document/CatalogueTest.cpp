@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 
 using swtest::hex;
 
@@ -190,6 +191,19 @@ TEST(TemplateCatalogue, MissingFileIsEmptyAndOversizedFileIsRefused)
     big.close();
     EXPECT_FALSE(catalogue.load(big.fileName()));
     EXPECT_EQ(catalogue.errorString(), "Catalogue file is too large");
+}
+
+TEST(TemplateCatalogue, OnlyARegularFileIsRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("SWTPL.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+        TemplateCatalogue catalogue;
+        EXPECT_FALSE(catalogue.load(path)) << path.toStdString();
+        EXPECT_EQ(catalogue.errorString(), "Cannot open file " + path + ": it is not a regular file");
+        EXPECT_TRUE(catalogue.isEmpty());
+    }
 }
 
 TEST(TemplateCatalogue, JsonLinesNameTheEighteenFieldsInOrder)

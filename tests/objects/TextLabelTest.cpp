@@ -19,6 +19,9 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QImage>
+#include <QPicture>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -163,6 +166,52 @@ TEST_F(TextLabels, TextDialogChangesTheCaptionOnOkOnly)
     EXPECT_EQ(label->Caption(), "A much longer caption than before");
     const QFontMetrics fm(label->Font().toQFont());
     EXPECT_GE(label->Width(), fm.horizontalAdvance(label->Caption() + "     ")); // grown to fit
+}
+
+TEST_F(TextLabels, ObjectsBuildTheirMenuOnlyWhenItIsFirstAskedFor)
+{
+    TGPLabel* label = add<TGPLabel>({10, 10, 50, 20});
+    auto* counter = add<TGCounterLabel>({10, 40, 50, 20});
+    const auto read = TGLabelObjectFiler::decodeObjects(TGLabelObjectFiler::encodeObjects({label, counter}), panel, false);
+    ASSERT_EQ(read.size(), 2);
+    for (TGGraphicControl* o : {static_cast<TGGraphicControl*>(label), static_cast<TGGraphicControl*>(counter),
+                                qobject_cast<TGGraphicControl*>(read[0]), qobject_cast<TGGraphicControl*>(read[1])})
+        EXPECT_FALSE(o->MenuBuilt()) << o->metaObject()->className();
+    EXPECT_TRUE(label->ObjectMenu()->actions().size() > 12);
+    EXPECT_TRUE(label->MenuBuilt());
+    EXPECT_FALSE(counter->MenuBuilt());
+}
+
+TEST_F(TextLabels, OnlyThePartOfALongCaptionThatCanShowIsLaidOutAndDrawn)
+{
+    const auto render = [](TGPLabel& l) {
+        QImage image(l.Width(), l.Height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        l.DrawLabel(p);
+        return image;
+    };
+    QString text;
+    for (int i = 0; text.size() < 300000; ++i) text += QString::number(i) + QLatin1Char(' ');
+    struct Case {
+        TAlignment alignment;
+        QString shortText; // what the box can show of the long one, as it is aligned
+    };
+    const Case cases[] = {{taLeftJustify, text.left(600)}, {taRightJustify, text.right(600)}};
+    for (const Case& c : cases) {
+        TGPLabel whole, cut;
+        for (TGPLabel* l : {&whole, &cut}) {
+            l->beginLoading(); // no re-fitting of the box to the text
+            l->SetBounds(0, 0, 100, 30);
+            l->SetAlignment(c.alignment);
+            l->SetTransparent(false);
+        }
+        whole.SetCaption(text);
+        cut.SetCaption(c.shortText);
+        EXPECT_EQ(render(whole), render(cut)) << c.alignment;
+        // The printed picture holds the visible part only, not 300,000 characters.
+        EXPECT_LT(whole.MakeMetafile().size(), 20000u) << c.alignment;
+    }
 }
 
 TEST_F(TextLabels, MenusAndTicks)

@@ -259,6 +259,24 @@ TEST_F(LabelJob, StopEndsAPreviewWithoutAPreviewWindow)
     EXPECT_TRUE(messages->texts().isEmpty()); // a preview is stopped without asking
 }
 
+TEST_F(LabelJob, APdfFileMadeReadOnlyIsKeptAndTheJobSaysWhy)
+{
+    pdfFile = output.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile earlier(pdfFile);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier job");
+    }
+    QFile::setPermissions(pdfFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    dialog.PrintNowClick();
+    EXPECT_EQ(outcomes, QStringList({"\nLabel Print Canceled!"}));
+    EXPECT_EQ(messages->texts(), QStringList({"Cannot create file " + pdfFile}));
+    QFile kept(pdfFile);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier job");
+    EXPECT_EQ(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.pdf"}));
+}
+
 TEST_F(LabelJob, AJobThatCannotStartSaysWhyAndCountsAsCancelled)
 {
     pdfFile = output.filePath(QStringLiteral("no such folder/labels.pdf"));

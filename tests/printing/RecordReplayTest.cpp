@@ -6,9 +6,11 @@
 #include "printing/TReportFiler.h"
 
 #include <QBuffer>
+#include <QPicture>
 #include <QPainter>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace reporttest;
 
@@ -281,3 +283,42 @@ TEST(RecordReplay, ADamagedStreamIsRefusedNeverReadBeyond)
         }
     }
 }
+
+TEST(RecordReplay, APictureFrameBeyondAnySheetIsRefused)
+{
+    ScopedPrinters none({});
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        p.drawLine(0, 0, 10, 10);
+    }
+    picture.setBoundingRect(QRect(12345, 23456, 345, 456));
+    const QByteArray good =
+        record({}, [&picture](TBaseReport& r) { r.StretchDraw(r.CreateRect(1, 1, 2, 2), picture); });
+    const auto le = [](qint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    const qsizetype frame = good.indexOf(le(12345) + le(23456) + le(345) + le(456));
+    ASSERT_GE(frame, 0);
+    const auto show = [](QByteArray bytes) -> QString {
+        QBuffer stream(&bytes);
+        TFilePreview preview;
+        preview.SetStream(&stream);
+        try {
+            preview.Start();
+            preview.RenderPage(preview.FirstPage(), 100);
+        } catch (const ReportError& e) {
+            return e.message();
+        }
+        return {};
+    };
+    EXPECT_EQ(show(good), QString());
+    const QuietQt quiet;
+    // Each of x, y, width and height at the ends of int: the frame's right or bottom would overflow.
+    for (int field = 0; field < 4; ++field) {
+        for (const qint32 value : {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min()}) {
+            QByteArray bytes = good;
+            bytes.replace(frame + 4 * field, 4, le(value));
+            EXPECT_EQ(show(bytes), QStringLiteral("The preview pages are damaged.")) << field << " " << value;
+        }
+    }
+}
+
