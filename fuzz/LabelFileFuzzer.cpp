@@ -8,9 +8,9 @@
 #include "document/DesignDump.h"
 #include "document/StreamError.h"
 #include "document/TGLabelObjectFiler.h"
-#include "printing/ReportError.h"
+#include "report/ReportError.h"
 #include "printing/SheetImposer.h"
-#include "printing/TCanvasReport.h"
+#include "report/TCanvasReport.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TGGraphicControl.h"
 

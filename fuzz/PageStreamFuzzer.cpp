@@ -3,9 +3,9 @@
 // With STICKWELL_FUZZ_SEEDS set to a folder, it first writes seeds there, recorded by the real
 // writer, so the seeds always have the current format.
 #include "FuzzSupport.h"
-#include "printing/ReportError.h"
-#include "printing/TFilePreview.h"
-#include "printing/TReportFiler.h"
+#include "report/ReportError.h"
+#include "report/TFilePreview.h"
+#include "report/TReportFiler.h"
 
 #include <QBuffer>
 #include <QDir>

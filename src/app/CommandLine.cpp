@@ -10,11 +10,11 @@
 #include "document/TemplateCatalogue.h"
 #include "platform/IniFile.h"
 #include "platform/PrinterNudges.h"
-#include "printing/ReportPrinterList.h"
 #include "printing/SheetImposer.h"
-#include "printing/TFilePreview.h"
-#include "printing/TReportFiler.h"
-#include "printing/TReportPrinter.h"
+#include "report/ReportPrinterList.h"
+#include "report/TFilePreview.h"
+#include "report/TReportFiler.h"
+#include "report/TReportPrinter.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TGGraphicControl.h"
 
@@ -153,7 +153,7 @@ std::vector<bool> parsePositions(const QString& list, int positions)
     const auto number = [&](const QString& text, const QString& item) {
         bool ok = false;
         const int n = text.trimmed().toInt(&ok);
-        const QString shown = !text.trimmed().isEmpty() ? text.trimmed()
+        const QString shown = !text.trimmed().isEmpty()   ? text.trimmed()
                               : !item.trimmed().isEmpty() ? item.trimmed()
                                                           : list;
         if (!ok || n < 1 || n > positions)
@@ -183,8 +183,9 @@ sw::PrinterNudges nudgesFromSettings(QTextStream& err)
     if (ini.couldNotRead())
         err << "The settings file " << ini.fileName()
             << " could not be read; printing without printer nudges.\n";
-    Preferences().load(ini);
-    return sw::printerNudges();
+    Preferences settings;
+    settings.load(ini);
+    return settings.Nudges;
 }
 
 // A design read for printing: the objects on a panel at zoom 1 and its layout.

@@ -10,7 +10,7 @@
 #include "platform/MessageService.h"
 #include "platform/PrinterNudges.h"
 #include "printing/LabelPrintCommand.h"
-#include "printing/TReportPrinter.h"
+#include "report/TReportPrinter.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <QAction>
@@ -62,15 +62,15 @@ bool MainScreenCommands::printerReady()
 void MainScreenCommands::PrintPreviewClick()
 {
     if (!printerReady()) return;
-    LabelPrintCommand::Run(*w.LabelPanel(), w.Layout().record(), &w);
+    LabelPrintCommand::Run(*w.LabelPanel(), w.Layout().record(), w.Prefs().Nudges, &w);
 }
 
 void MainScreenCommands::FineTuningClick()
 {
     if (!printerReady()) return;
-    TPrintFineTune dialog(sw::printerNudges(), &w);
+    TPrintFineTune dialog(w.Prefs().Nudges, &w);
     if (w.RunDialog(dialog) != QDialog::Accepted) return;
-    sw::printerNudges() = dialog.Values();
+    w.Prefs().Nudges = dialog.Values();
     w.SavePreferences();
 }
 

@@ -27,7 +27,7 @@ QString Preferences::iniFileName()
 
 void Preferences::load(const sw::IniFile& ini)
 {
-    sw::PrinterNudges& nudges = sw::printerNudges();
+    sw::PrinterNudges& nudges = Nudges;
     nudges.TopMargin = ini.readInteger(printer, QStringLiteral("TopMarginNudge"), 0);
     nudges.LeftMargin = ini.readInteger(printer, QStringLiteral("LeftMarginNudge"), 0);
     nudges.VerticalSpacing = ini.readInteger(printer, QStringLiteral("VerticalSpacing"), 0);
@@ -44,7 +44,7 @@ void Preferences::load(const sw::IniFile& ini)
 
 void Preferences::save(sw::IniFile& ini) const
 {
-    const sw::PrinterNudges& nudges = sw::printerNudges();
+    const sw::PrinterNudges& nudges = Nudges;
     ini.writeInteger(printer, QStringLiteral("TopMarginNudge"), nudges.TopMargin);
     ini.writeInteger(printer, QStringLiteral("LeftMarginNudge"), nudges.LeftMargin);
     ini.writeInteger(printer, QStringLiteral("VerticalSpacing"), nudges.VerticalSpacing);

@@ -1,8 +1,9 @@
 #pragma once
 // The user's settings kept in SW.INI in the program directory: the units of the user-defined
 // layout dialog, the default font for new objects, whether hints are shown, and the four printer
-// nudges (which live program-wide, see platform/PrinterNudges.h). Missing keys and unreadable
-// numbers give the defaults below.
+// nudges. Missing keys and unreadable numbers give the defaults below.
+#include "platform/PrinterNudges.h"
+
 #include <QString>
 
 namespace sw {
@@ -24,12 +25,13 @@ struct Preferences {
     bool UseMM = false;
     DefaultFontSettings DefaultFont;
     bool ShowHints = true;
+    sw::PrinterNudges Nudges;
 
     // Program directory + "SW.INI".
     static QString iniFileName();
 
-    // Reads every setting; the nudges go to the program-wide values.
+    // Reads every setting.
     void load(const sw::IniFile& ini);
-    // Writes every setting, the program-wide nudges included (into memory: the caller saves the file).
+    // Writes every setting (into memory: the caller saves the file).
     void save(sw::IniFile& ini) const;
 };

@@ -20,7 +20,7 @@
 #include "platform/PrinterCheck.h"
 #include "platform/ScreenCursor.h"
 #include "platform/WindowPlacement.h"
-#include "printing/TReportPrinter.h"
+#include "report/TReportPrinter.h"
 #include "surface/TGGraphicControl.h"
 #include "surface/TGHandle.h"
 #include "surface/TGStickwellPanel32.h"

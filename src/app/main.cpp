@@ -3,7 +3,7 @@
 #include "StartUp.h"
 #include "TSWMainScreen.h"
 #include "help/HelpWindow.h"
-#include "printing/ReportPrinterList.h"
+#include "report/ReportPrinterList.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterCheck.h"
 #include "platform/ProgramDirectory.h"

@@ -1,17 +1,19 @@
 #include "TGBaseLabel.h"
 
+#include "surface/TGStickwellPanel32.h"
+
 #include "document/PropertyFactories.h"
 #include "platform/Arithmetic.h"
 #include "platform/ScreenMetrics.h"
-#include "printing/TBaseReport.h"
+#include "report/TBaseReport.h"
 #include "surface/CommonDialogs.h"
 #include "surface/TGBasePanel.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
+#include <algorithm>
 
 TGBaseLabel::TGBaseLabel(QObject* owner) : TGGraphicControl(owner)
 {
@@ -353,21 +355,18 @@ void TGBaseLabel::ChooseFont()
     }
 }
 
-std::function<bool(TGBaseLabel&)>& TGBaseLabel::effectsDialog()
-{
-    static std::function<bool(TGBaseLabel&)> dialog;
-    return dialog;
-}
-
 void TGBaseLabel::BuildMenu(QMenu& m)
 {
     TGGraphicControl::BuildMenu(m);
     m.addSeparator();
     m.addAction(QStringLiteral("Font"), this, &TGBaseLabel::ChooseFont);
+    // Offered where the kind has the dialog.
     QAction* effects = m.addAction(QStringLiteral("3D Effects"), this, [this] {
-        if (effectsDialog() && effectsDialog()(*this)) NotifyChanged();
+        const auto* kind = TGStickwellPanel32::kindOf(*this);
+        if (kind && kind->effectsDialog && kind->effectsDialog(*this)) NotifyChanged();
     });
-    effects->setVisible(bool(effectsDialog()));
+    const auto* kind = TGStickwellPanel32::kindOf(*this);
+    effects->setVisible(kind && kind->effectsDialog);
     QMenu* align = m.addMenu(QStringLiteral("Alignment"));
     const std::pair<const char*, TAlignment> alignments[] = {
         {"Left", taLeftJustify}, {"Center", taCenter}, {"Right", taRightJustify}};

@@ -83,9 +83,6 @@ public:
     void SetObjectFont(const StoredFont& value) override;
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
 
-    // The 3-D effects dialog lives with the special effects; it installs itself here.
-    static std::function<bool(TGBaseLabel&)>& effectsDialog();
-
 protected:
     void AddRotationMenu(QMenu& menu);
     void markDirty();

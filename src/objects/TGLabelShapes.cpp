@@ -4,7 +4,7 @@
 #include "document/PropertyFactories.h"
 #include "platform/Arithmetic.h"
 #include "platform/ScreenMetrics.h"
-#include "printing/TBaseReport.h"
+#include "report/TBaseReport.h"
 #include "surface/CommonDialogs.h"
 
 #include <QMenu>

@@ -3,7 +3,7 @@
 #include "ThicknessMenu.h"
 #include "document/PropertyFactories.h"
 #include "platform/ScreenMetrics.h"
-#include "printing/TBaseReport.h"
+#include "report/TBaseReport.h"
 #include "surface/CommonDialogs.h"
 #include "surface/TGBasePanel.h"
 

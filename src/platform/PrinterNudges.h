@@ -1,7 +1,8 @@
 #pragma once
 // The four printer nudges, program-wide: corrections in 1/32 inch (-8..8 from the fine-tuning
 // dialog; a hand-edited SW.INI may hold others) that printing adds to the layout's top margin,
-// left margin, vertical pitch and horizontal pitch. The main window loads and saves them.
+// left margin, vertical pitch and horizontal pitch. The preferences hold them; whoever prints is
+// given them.
 #include <cstdint>
 
 namespace sw {
@@ -17,7 +18,5 @@ struct PrinterNudges {
 
     bool operator==(const PrinterNudges&) const = default;
 };
-
-PrinterNudges& printerNudges();
 
 } // namespace sw

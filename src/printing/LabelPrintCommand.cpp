@@ -56,7 +56,8 @@ QString LabelPrintCommand::ScratchFileName(const QString& directory)
     throw std::runtime_error("No free scratch file name");
 }
 
-void LabelPrintCommand::Run(TGBasePanel& design, const LabelLayout& layout, QWidget* mainWindow)
+void LabelPrintCommand::Run(TGBasePanel& design, const LabelLayout& layout, const sw::PrinterNudges& nudges,
+                            QWidget* mainWindow)
 {
     // A layout read from a file may hold numbers no sheet has; it is not printed, and says which.
     if (const auto refused = layout.printabilityMessage()) {
@@ -73,6 +74,7 @@ void LabelPrintCommand::Run(TGBasePanel& design, const LabelLayout& layout, QWid
         }
         TLabelPrintPrep dialog(mainWindow);
         dialog.SetLayout(layout);
+        dialog.SetNudges(nudges);
         LabelLayout stored;
         if (!TGLabelObjectFiler::LoadDesign(*dialog.LabelPanel(), stored, scratch))
             throw std::runtime_error("The scratch label file is gone");

@@ -6,6 +6,7 @@
 // the information box and leaves the document as it was. The caller has checked that a printer
 // exists.
 #include "document/LabelLayout.h"
+#include "platform/PrinterNudges.h"
 
 #include <QString>
 
@@ -17,7 +18,8 @@ public:
     static constexpr int MaxScratchNumber = 99999;
 
     // The design panel keeps its zoom; mainWindow is where the dialogs centre.
-    static void Run(TGBasePanel& design, const LabelLayout& layout, QWidget* mainWindow);
+    static void Run(TGBasePanel& design, const LabelLayout& layout, const sw::PrinterNudges& nudges,
+                    QWidget* mainWindow);
 
     // The first "SW<n>.TMP" (n = 0 .. 99999) that does not exist in the directory (with a
     // trailing slash); std::runtime_error when every one does.

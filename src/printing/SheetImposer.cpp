@@ -1,8 +1,8 @@
 #include "SheetImposer.h"
 
-#include "TBaseReport.h"
 #include "document/PaperCode.h"
-#include "surface/TGBasePanel.h"
+#include "report/PrintableDesign.h"
+#include "report/TBaseReport.h"
 
 #include <algorithm>
 
@@ -20,22 +20,22 @@ int paperSizeCode(const QString& paperCode)
     return 0;
 }
 
-// The panel prints for the length of one job, whatever way the job ends.
+// The design prints for the length of one job, whatever way the job ends.
 class PrintingPanel {
 public:
-    PrintingPanel(TGBasePanel& panel, bool preview) : panel(panel)
+    PrintingPanel(PrintableDesign& design, bool preview) : design(design)
     {
-        panel.SetPrinting(true);
-        // Only a preview sets it; a print after a preview on the same panel must not draw as one.
-        panel.SetPreviewRun(preview);
-        panel.ResetCounters();
+        design.SetPrinting(true);
+        // Only a preview sets it; a print after a preview on the same design must not draw as one.
+        design.SetPreviewRun(preview);
+        design.ResetCounters();
     }
-    ~PrintingPanel() { panel.SetPrinting(false); }
+    ~PrintingPanel() { design.SetPrinting(false); }
     PrintingPanel(const PrintingPanel&) = delete;
     PrintingPanel& operator=(const PrintingPanel&) = delete;
 
 private:
-    TGBasePanel& panel;
+    PrintableDesign& design;
 };
 
 // The job's events are ours while it runs and cleared afterwards, so the report never calls
@@ -64,8 +64,9 @@ private:
 
 } // namespace
 
-SheetImposer::SheetImposer(TGBasePanel& panel, const LabelLayout& layout, const sw::PrinterNudges& nudges)
-    : panel(panel), grid(layout, nudges), selection(MaxPositions, true)
+SheetImposer::SheetImposer(PrintableDesign& design, const LabelLayout& layout,
+                           const sw::PrinterNudges& nudges)
+    : design(design), grid(layout, nudges), selection(MaxPositions, true)
 {
 }
 
@@ -119,7 +120,7 @@ SheetImposer::Outcome SheetImposer::Run(TBaseReport& report)
     if (!HasSelection()) return Outcome::NothingSelected;
     configure(report);
     stopped = false;
-    PrintingPanel printing(panel, preview);
+    PrintingPanel printing(design, preview);
     HookedEvents hooked(report, *this);
     running = &report;
     try {
@@ -178,8 +179,8 @@ void SheetImposer::printLabel(TBaseReport& report, int column, int row, int page
     report.SetBrush(sw::clBlack, bsClear);
     report.SetPen(sw::clBlack, psSolid, -1, pmCopy);
     report.SetFont(QStringLiteral("Arial"), 8);
-    panel.PrintObjects(report, corner.x(), corner.y());
-    panel.AdvanceCounters();
+    design.PrintObjects(report, corner.x(), corner.y());
+    design.AdvanceCounters();
     report.SetStatusFormat(
         QStringLiteral("Printed label %1 on page %2").arg(grid.PositionIndex(column, row) + 1).arg(page + 1));
     report.UpdateStatus();

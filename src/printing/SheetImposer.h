@@ -1,13 +1,13 @@
 #pragma once
 // Prints the one label design onto sheets through any report canvas (the printer, or the recorder
 // whose page stream the preview shows). For every sheet, row and column whose position is selected
-// it resets the canvas state, has the design panel print all its objects at that label's corner and
+// it resets the canvas state, has the design design print all its objects at that label's corner and
 // then advances the counters, updating the status text after each label; between sheets it starts
 // a new page. Written once for the print dialog, its status window and the command line.
 //
-// A job marks the panel as printing (so changing counter captions do not mark the design changed),
+// A job marks the design as printing (so changing counter captions do not mark the design changed),
 // starts every counter from its starting number, and leaves the report's events cleared again.
-// Neither the panel nor the report is owned; both must outlive Run().
+// Neither the design nor the report is owned; both must outlive Run().
 #include "SheetGrid.h"
 
 #include <QString>
@@ -15,7 +15,7 @@
 #include <vector>
 
 class TBaseReport;
-class TGBasePanel;
+class PrintableDesign;
 
 class SheetImposer {
 public:
@@ -31,7 +31,7 @@ public:
     // beyond it, which only a damaged or foreign file can describe, are never printed.
     static constexpr int MaxPositions = 501;
 
-    SheetImposer(TGBasePanel& panel, const LabelLayout& layout, const sw::PrinterNudges& nudges);
+    SheetImposer(PrintableDesign& design, const LabelLayout& layout, const sw::PrinterNudges& nudges);
 
     const SheetGrid& Grid() const { return grid; }
 
@@ -45,7 +45,7 @@ public:
     // Sheets to print; below 1 counts as 1. A preview always makes exactly one.
     void SetPageCount(int pages);
     int PageCount() const { return pageCount; }
-    // A preview job: one sheet, the preview's status texts, and the panel's PreviewRun flag.
+    // A preview job: one sheet, the preview's status texts, and the design's PreviewRun flag.
     void SetPreview(bool value) { preview = value; }
     bool Preview() const { return preview; }
 
@@ -72,7 +72,7 @@ private:
     // The highest selected index of the sheet, or -1.
     qint64 lastSelected() const;
 
-    TGBasePanel& panel;
+    PrintableDesign& design;
     SheetGrid grid;
     std::vector<bool> selection;
     int pageCount = 1;

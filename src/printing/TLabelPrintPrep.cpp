@@ -1,7 +1,6 @@
 #include "TLabelPrintPrep.h"
 
 #include "PrintingResources.h"
-#include "ReportPrinterList.h"
 #include "SheetPaintBox.h"
 #include "TLabelPrinter.h"
 #include "TPreviewForm.h"
@@ -14,6 +13,7 @@
 #include "platform/PrinterNudges.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/ScreenMetrics.h"
+#include "report/ReportPrinterList.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <QBuffer>
@@ -471,7 +471,7 @@ void TLabelPrintPrep::DoPrint()
     pages.open(QIODevice::ReadWrite);
     bool showPreview = false;
     {
-        TLabelPrinter status(*labelPanel, layout, sw::printerNudges(), toPrinter, this);
+        TLabelPrinter status(*labelPanel, layout, nudges, toPrinter, this);
         status.SetSelection(Selection());
         status.SetPageCount(NumberOfPages());
         if (!toPrinter) status.SetPreviewStream(&pages);

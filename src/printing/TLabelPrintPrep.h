@@ -8,8 +8,9 @@
 // The parent is the main window: the dialog and the windows of a job are centred over it. The
 // dialog owns its widgets, the design copy and a report printer used for the printer list and the
 // set-up dialog. Everything modal goes through sw::runModal.
-#include "TReportPrinter.h"
 #include "document/LabelLayout.h"
+#include "platform/PrinterNudges.h"
+#include "report/TReportPrinter.h"
 
 #include <QDialog>
 #include <array>
@@ -42,6 +43,8 @@ public:
     // The layout the picture shows and the jobs print; then the next activation sizes the picture.
     void SetLayout(const LabelLayout& value);
     const LabelLayout& Layout() const { return layout; }
+    // The printer nudges the jobs print with.
+    void SetNudges(const sw::PrinterNudges& value) { nudges = value; }
     // The frozen copy of the design that jobs print.
     TGStickwellPanel32* LabelPanel() const { return labelPanel; }
 
@@ -113,6 +116,7 @@ private:
 
     QWidget* mainWindow;
     LabelLayout layout;
+    sw::PrinterNudges nudges;
     int screenPpi;
     std::array<QRect, MaxPositions> rectangles{};
     std::array<bool, MaxPositions> selection{};

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -65,8 +66,8 @@ TLabelPrinter::TLabelPrinter(TGStickwellPanel32& panel, const LabelLayout& layou
 TLabelPrinter::~TLabelPrinter()
 {
     // The label belongs to this window; the reports must not update it after it is gone.
-    LabelReportPrinter.SetStatusLabel(nullptr);
-    LabelReportFiler.SetStatusLabel(nullptr);
+    LabelReportPrinter.SetStatusSink({});
+    LabelReportFiler.SetStatusSink({});
 }
 
 QString TLabelPrinter::OutcomeText(bool toPrinter, bool aborted, bool specialEffects)
@@ -97,7 +98,9 @@ void TLabelPrinter::FormActivate()
     if (activated) return;
     activated = true;
     setWindowTitle(toPrinter ? QStringLiteral("Print Status ") : QStringLiteral("Preview Status"));
-    report->SetStatusLabel(statusLabel);
+    report->SetStatusSink([label = QPointer<QLabel>(statusLabel)](const QString& text) {
+        if (label) label->setText(text);
+    });
     runJob();
     finished = true;
     cancelButton->setText(QStringLiteral("Ok"));

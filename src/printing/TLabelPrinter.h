@@ -8,8 +8,8 @@
 // The design panel, the preview stream and the parent are not owned and must outlive the window;
 // the window owns both report canvases and the imposer.
 #include "SheetImposer.h"
-#include "TReportFiler.h"
-#include "TReportPrinter.h"
+#include "report/TReportFiler.h"
+#include "report/TReportPrinter.h"
 
 #include <QDialog>
 #include <QIcon>

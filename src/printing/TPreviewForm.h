@@ -6,7 +6,7 @@
 // the caption. Its placement is kept in SW.INI ("TPreviewForm").
 //
 // The page stream is not owned and must stay alive while the window is open.
-#include "TFilePreview.h"
+#include "report/TFilePreview.h"
 
 #include <QDialog>
 

@@ -9,6 +9,7 @@
 #include "document/ComponentHost.h"
 #include "document/LabelShape.h"
 #include "document/StoredFont.h"
+#include "report/PrintableDesign.h"
 
 #include <QImage>
 #include <QPointer>
@@ -28,7 +29,7 @@ class TGPanelMenu;
 enum class ClipboardKind { Cut = 0, Copy = 1, Paste = 2, Delete = 3 };
 enum TGridSize : int { gs4x4 = 0, gs8x8 = 1 };
 
-class TGBasePanel : public QWidget, public ComponentHost {
+class TGBasePanel : public QWidget, public ComponentHost, public PrintableDesign {
     Q_OBJECT
 public:
     // The dotted outlines the panel draws over everything: the selection rectangle being dragged
@@ -47,9 +48,9 @@ public:
     void SetZoom(float newZoom);
     bool Zooming() const { return zooming; }
     bool Printing() const { return printing; }
-    void SetPrinting(bool value) { printing = value; }
+    void SetPrinting(bool value) override { printing = value; }
     bool PreviewRun() const { return previewRun; }
-    void SetPreviewRun(bool value) { previewRun = value; }
+    void SetPreviewRun(bool value) override { previewRun = value; }
     bool Pointing() const { return pointing; }
 
     // The label's outline, stock-art pictures and grid.
@@ -87,11 +88,11 @@ public:
     void AddObject(TGGraphicControl* object, const QRect& r);
     QString UniqueObjectName(const QString& prefix) const;
     void ClearObjects();
-    void ResetCounters();
-    void AdvanceCounters();
+    void ResetCounters() override;
+    void AdvanceCounters() override;
     // Creates the object of the current drawing tool in R.
     virtual void CreateObject(const QRect&) {}
-    virtual void PrintObjects(TBaseReport& Report, double XOffset, double YOffset);
+    void PrintObjects(TBaseReport& Report, double XOffset, double YOffset) override;
     virtual void KeepObjectsInside();
     virtual void RemoveObjectsOutside();
     virtual void AfterClone() {}

@@ -29,6 +29,18 @@ const TGStickwellPanel32::KindEntry* TGStickwellPanel32::kind(TLPanelState state
     return &*kinds()[state];
 }
 
+const TGStickwellPanel32::KindEntry* TGStickwellPanel32::kindOf(const TGGraphicControl& object)
+{
+    const KindEntry* best = nullptr;
+    for (const QMetaObject* m = object.metaObject(); m && !best; m = m->superClass())
+        for (const auto& entry : kinds())
+            if (entry && entry->metaObject == m) {
+                best = &*entry;
+                break;
+            }
+    return best;
+}
+
 void TGStickwellPanel32::SetPanelState(TLPanelState state)
 {
     if (state == panelState) return;

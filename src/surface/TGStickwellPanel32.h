@@ -25,6 +25,10 @@ public:
         std::function<void(TGStickwellPanel32&, TGGraphicControl&)> afterAdd;
         // Gradient, texture and shadow shapes and special-effect text (HasSpecialEffectObjects).
         bool specialEffect = false;
+        // The kind's own dialogs, where it has them (its properties; the 3-D text effects); each
+        // returns true when it changed the object. The dialogs live with the kinds, above this folder.
+        std::function<bool(TGGraphicControl&)> propertiesDialog;
+        std::function<bool(TGGraphicControl&)> effectsDialog;
 
         // Registers the class with the stream classes; runs when the entry is registered.
         void (*registerStreamClass)() = nullptr;
@@ -44,6 +48,8 @@ public:
 
     // Replaces the tool's entry (and registers the class for label files).
     static void registerKind(TLPanelState state, KindEntry entry);
+    // The entry of the kind the object is (its own class, else the nearest registered base).
+    static const KindEntry* kindOf(const TGGraphicControl& object);
     // The tool's entry; nothing for a tool whose kind does not exist yet.
     static const KindEntry* kind(TLPanelState state);
 
@@ -53,7 +59,7 @@ public:
     // Creates the object of the current tool in R (at least 50 x 15 when R is smaller than 25 x 15).
     void CreateObject(const QRect& r) override;
     // True if any object is a special-effect shape or special-effect text.
-    bool HasSpecialEffectObjects() const;
+    bool HasSpecialEffectObjects() const override;
 
 private:
     TLPanelState panelState = psPointing;

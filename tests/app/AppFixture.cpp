@@ -30,7 +30,6 @@ void AppFixture::SetUp()
     QDir dir(sw::programDirectory());
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
         dir.remove(entry);
-    sw::printerNudges() = {};
     sw::setHintsShown(true);
     sw::setPrinterCheck([] { return true; });
     previousChooser = sw::setFileChooser([this](const sw::FileRequest& request) -> std::optional<QString> {
@@ -57,7 +56,6 @@ void AppFixture::TearDown()
     sw::setHelpTopicHandler({});
     sw::setPrinterCheck({});
     sw::setHintsShown(true);
-    sw::printerNudges() = {};
 }
 
 QString AppFixture::home(const QString& name)

@@ -71,11 +71,11 @@ TEST_F(FineTuneTest, DefaultThenCancelChangesNothing)
     };
     w.Ui().FineTuning->trigger();
     EXPECT_EQ(dialogsRun, QStringList{"TPrintFineTune"});
-    EXPECT_EQ(sw::printerNudges(), (sw::PrinterNudges{3, 0, -2, 0}));
+    EXPECT_EQ(w.Prefs().Nudges, (sw::PrinterNudges{3, 0, -2, 0}));
     EXPECT_EQ(readFile(home("SW.INI")), before);
 }
 
-TEST_F(FineTuneTest, OkMakesTheValuesProgramWideAndSavesThem)
+TEST_F(FineTuneTest, OkKeepsTheValuesInThePreferencesAndSavesThem)
 {
     TSWMainScreen& w = window();
     dialogRunner = [](QDialog& d) {
@@ -86,7 +86,7 @@ TEST_F(FineTuneTest, OkMakesTheValuesProgramWideAndSavesThem)
         return dialog.result();
     };
     w.Ui().FineTuning->trigger();
-    EXPECT_EQ(sw::printerNudges(), (sw::PrinterNudges{0, -1, 1, 0}));
+    EXPECT_EQ(w.Prefs().Nudges, (sw::PrinterNudges{0, -1, 1, 0}));
     const sw::IniFile ini(home("SW.INI"));
     EXPECT_EQ(ini.readInteger("Printer", "LeftMarginNudge", 0), -1);
     EXPECT_EQ(ini.readInteger("Printer", "VerticalSpacing", 0), 1);

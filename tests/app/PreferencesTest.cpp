@@ -27,12 +27,12 @@ using PreferencesTest = AppFixture;
 TEST_F(PreferencesTest, AMissingFileGivesEveryDefault)
 {
     const sw::IniFile ini(home("SW.INI"));
-    sw::printerNudges() = {1, 2, 3, 4};
     Preferences prefs;
+    prefs.Nudges = {1, 2, 3, 4};
     prefs.UseMM = true;
     prefs.ShowHints = false;
     prefs.load(ini);
-    EXPECT_EQ(sw::printerNudges(), sw::PrinterNudges{});
+    EXPECT_EQ(prefs.Nudges, sw::PrinterNudges{});
     EXPECT_FALSE(prefs.UseMM);
     EXPECT_TRUE(prefs.ShowHints);
     EXPECT_EQ(prefs.DefaultFont, DefaultFontSettings{});
@@ -42,8 +42,8 @@ TEST_F(PreferencesTest, AMissingFileGivesEveryDefault)
 
 TEST_F(PreferencesTest, EveryKeyIsWrittenAsTheFileExpects)
 {
-    sw::printerNudges() = {-8, 3, 8, -1};
     Preferences prefs;
+    prefs.Nudges = {-8, 3, 8, -1};
     prefs.UseMM = true;
     prefs.DefaultFont = {"Times New Roman", 14, true, false, true};
     prefs.ShowHints = false;

@@ -1,7 +1,7 @@
 // TCanvasReport on an image: where shapes, lines, text, pictures, clips and paths land in pixels.
 #include "ReportTestSupport.h"
 #include "platform/Arithmetic.h"
-#include "printing/TCanvasReport.h"
+#include "report/TCanvasReport.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "objects/ObjectKinds.h"
 #include "objects/TGCounterLabel.h"
 #include "printing/LabelPrintCommand.h"
-#include "printing/ReportPrinterList.h"
+#include "report/ReportPrinterList.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <QComboBox>
@@ -197,7 +197,7 @@ TEST_F(CupsPrinting, AThirtyUpSheetReachesTheQueue)
         dialog.OKButton()->click();
         return dialog.result();
     };
-    LabelPrintCommand::Run(design, LabelLayout::defaults(), nullptr);
+    LabelPrintCommand::Run(design, LabelLayout::defaults(), {}, nullptr);
     EXPECT_EQ(outcomes, QStringList({"Label Print Completed!"}));
     EXPECT_TRUE(fileRequests.empty()); // a queue needs no file name
     const QByteArray job = CupsServer::receive(30000);
@@ -233,7 +233,7 @@ TEST_F(CupsPrinting, ACancelledJobNeverReachesTheQueue)
         dialog.OKButton()->click();
         return dialog.result();
     };
-    LabelPrintCommand::Run(design, LabelLayout::defaults(), nullptr);
+    LabelPrintCommand::Run(design, LabelLayout::defaults(), {}, nullptr);
     EXPECT_EQ(messages->texts(), QStringList({"Cancel Label Printing?"}));
     EXPECT_EQ(outcomes, QStringList({"\nLabel Print Canceled!"}));
     EXPECT_TRUE(CupsServer::receive(2000).isEmpty());

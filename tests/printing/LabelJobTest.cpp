@@ -8,7 +8,7 @@
 #include "platform/PrinterNudges.h"
 #include "platform/ProgramDirectory.h"
 #include "printing/LabelPrintCommand.h"
-#include "printing/ReportPrinterList.h"
+#include "report/ReportPrinterList.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <QDir>
@@ -35,7 +35,6 @@ struct LabelJob : PrintDialogFixture {
     QStringList statusTexts; // after each label
 
     LabelJob() { use(sheet(2, 2)); }
-    ~LabelJob() override { sw::printerNudges() = {}; }
 
     void use(const LabelLayout& layout)
     {
@@ -142,7 +141,7 @@ TEST_F(LabelJob, NudgesAndHalfOffsetsMoveTheLabels)
     layout.RightHalfOffset = 0.125;
     layout.LowerHalfOffset = -0.5; // shifts nothing
     dialog.SetLayout(layout);
-    sw::printerNudges() = {2, 4, 0, 1}; // top +1/16, left +1/8, columns 1/32 further apart
+    dialog.SetNudges({2, 4, 0, 1}); // top +1/16, left +1/8, columns 1/32 further apart
     dialog.PreviewbuttonClick();
     const double left = 0.25 + 0.125, top = 0.25 + 0.0625, pitch = 2.25 + 1 / 32.0;
     const std::vector<QPointF> expected = {
@@ -333,7 +332,7 @@ TEST_F(PrintDialogFixture, ThirtyUpCounterSheetsPrintToAPdfFile)
         dialog.OKButton()->click();
         return dialog.result();
     };
-    LabelPrintCommand::Run(design, LabelLayout::defaults(), nullptr);
+    LabelPrintCommand::Run(design, LabelLayout::defaults(), {}, nullptr);
     EXPECT_EQ(shown, QStringList({"TLabelPrintPrep", "TLabelPrinter"}));
     EXPECT_EQ(outcomes, QStringList({"Label Print Completed!"}));
     EXPECT_TRUE(messages->texts().isEmpty());

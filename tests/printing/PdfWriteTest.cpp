@@ -1,8 +1,8 @@
 // What a PDF job leaves on disk when its file cannot be written whole: the check of the written
 // file, targets the user may not change, and part files left by processes that died mid-job.
 #include "ReportTestSupport.h"
-#include "printing/PdfFileCheck.h"
-#include "printing/TReportPrinter.h"
+#include "report/PdfFileCheck.h"
+#include "report/TReportPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/SettingsFile.h"
 #include "platform/WindowPlacement.h"
-#include "printing/TReportFiler.h"
+#include "report/TReportFiler.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 // TFilePreview as the preview window uses it: page picture size and frame, zoom limits and fits,
 // page changes.
 #include "ReportTestSupport.h"
-#include "printing/TFilePreview.h"
-#include "printing/TReportFiler.h"
+#include "report/TFilePreview.h"
+#include "report/TReportFiler.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

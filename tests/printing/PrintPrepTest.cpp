@@ -8,7 +8,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/ProgramDirectory.h"
 #include "printing/LabelPrintCommand.h"
-#include "printing/ReportPrinterList.h"
+#include "report/ReportPrinterList.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <QComboBox>
@@ -312,7 +312,7 @@ TEST_F(PrintCommand, FreezesTheDesignAtZoom1AndDeletesTheScratchFileAfterwards)
         }
         return int(QDialog::Accepted);
     };
-    LabelPrintCommand::Run(design, avery5160(), nullptr);
+    LabelPrintCommand::Run(design, avery5160(), {}, nullptr);
     EXPECT_EQ(shown, QStringList({"TLabelPrintPrep"}));
     EXPECT_TRUE(scratchExisted);
     EXPECT_FALSE(QFile::exists(scratch(1)));
@@ -330,7 +330,7 @@ TEST_F(PrintCommand, AFailureIsReportedAndLeavesNoScratchFile)
     design.resize(254, 96);
     design.AddObject(new ProbeObject, {0, 0, 20, 20});
     design.SetZoom(2.0f);
-    LabelPrintCommand::Run(design, avery5160(), nullptr);
+    LabelPrintCommand::Run(design, avery5160(), {}, nullptr);
     EXPECT_EQ(
         messages->texts(),
         QStringList({"An error was encountered trying Print/Preview.\r (possibly Printer Driver related)"}));

@@ -1,9 +1,9 @@
 // TReportFiler and TFilePreview together: a recorded page replays exactly as it draws directly,
 // the stream's pages and links, the filer's stream modes, and damaged streams.
 #include "ReportTestSupport.h"
-#include "printing/TCanvasReport.h"
-#include "printing/TFilePreview.h"
-#include "printing/TReportFiler.h"
+#include "report/TCanvasReport.h"
+#include "report/TFilePreview.h"
+#include "report/TReportFiler.h"
 
 #include <QBuffer>
 #include <QPicture>

@@ -3,7 +3,7 @@
 #include "ReportTestSupport.h"
 #include "TestSupport.h"
 #include "platform/ScopedMessageRecorder.h"
-#include "printing/TReportPrinter.h"
+#include "report/TReportPrinter.h"
 
 #include <QDir>
 #include <QProcess>

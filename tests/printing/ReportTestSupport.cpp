@@ -1,7 +1,7 @@
 #include "ReportTestSupport.h"
 
 #include "platform/Arithmetic.h"
-#include "printing/TReportFiler.h"
+#include "report/TReportFiler.h"
 
 namespace reporttest {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Test doubles and helpers for the report canvas tests.
-#include "printing/ReportPrinterList.h"
-#include "printing/TBaseReport.h"
+#include "report/ReportPrinterList.h"
+#include "report/TBaseReport.h"
 
 #include <QIODevice>
 #include <QImage>

@@ -1,6 +1,6 @@
 // The status line: format expansion and the label it is shown in.
 #include "ReportTestSupport.h"
-#include "printing/ReportStatusFormat.h"
+#include "report/ReportStatusFormat.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -32,22 +32,24 @@ TEST(StatusFormat, PercentAndOneCharacterAreReplacedLeftToRight)
             << c.format;
 }
 
-TEST(StatusFormat, ShownInTheLabelWithCarriageReturnsAsLineBreaks)
+TEST(StatusFormat, ShownThroughTheSinkWithCarriageReturnsAsLineBreaks)
 {
     SpyReport report;
-    auto label = std::make_unique<QLabel>();
-    report.SetStatusLabel(label.get());
+    QStringList shown;
+    report.SetStatusSink([&](const QString& text) { shown << text; });
     report.SetStatusFormat(QStringLiteral("Printing Page %p\r%0"));
     report.StatusText() << QStringLiteral("Sheet A");
     report.OnPrint = [](TBaseReport& r) { r.UpdateStatus(); };
     report.Execute();
-    EXPECT_EQ(label->text(), QStringLiteral("Printing Page 1\nSheet A"));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last(), QStringLiteral("Printing Page 1\nSheet A"));
 
-    // The label belongs to a window that may close first.
-    label.reset();
+    // The window showing it may close first: then nothing is shown, and the line is still made.
+    report.SetStatusSink({});
+    const qsizetype before = shown.size();
     report.SetStatusFormat(QStringLiteral("after"));
     report.UpdateStatus();
-    EXPECT_EQ(report.StatusLabel(), nullptr);
+    EXPECT_EQ(shown.size(), before);
     EXPECT_EQ(report.StatusString(), QStringLiteral("after"));
 }
 

@@ -11,7 +11,6 @@ namespace {
 // Beyond this a font is a caller's mistake, and rasterising it would stall the program.
 constexpr int maxFontPixels = 32767;
 
-
 // A bitmap goes to the device without transparency; transparent parts show as white paper.
 QImage opaqueCopy(const QImage& bitmap)
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The report canvas that draws: carries out every drawing call with a QPainter on a device in
 // device pixels, with the conventions label drawings were made for (right and bottom edges
-// excluded, shapes not antialiased, so dots land where the arithmetic says; text on its baseline). On its own it draws a job onto any paint device given with
-// SetOutput (an image, for previews and tests); the printer and the preview supply their device.
-// The painter is owned while a job runs; the device is not owned.
+// excluded, shapes not antialiased, so dots land where the arithmetic says; text on its baseline). On its own
+// it draws a job onto any paint device given with SetOutput (an image, for previews and tests); the printer
+// and the preview supply their device. The painter is owned while a job runs; the device is not owned.
 #include "TBaseReport.h"
 
 #include <QPainter>
@@ -13,7 +13,7 @@
 #include <vector>
 
 class TCanvasReport : public TBaseReport {
-  public:
+public:
     TCanvasReport();
     ~TCanvasReport() override;
 
@@ -23,7 +23,7 @@ class TCanvasReport : public TBaseReport {
     // The painter of the running job; null when idle.
     QPainter* Canvas() const { return painter.get(); }
 
-  protected:
+protected:
     void deviceBeginJob() override;
     void devicePageStarted() override;
     void deviceEndJob(bool aborted) override;
@@ -47,7 +47,7 @@ class TCanvasReport : public TBaseReport {
     // Ends drawing; false when the device reported that it could not finish.
     bool detachPainter();
 
-  private:
+private:
     QRect deviceBox(const QRectF& box) const;
     QPoint devicePoint(const QPointF& at) const;
     QPainterPath shapePath(ReportShape shape, const QRectF& box, const QSizeF& corner) const;

@@ -246,7 +246,7 @@ QString TBaseReport::StatusString() const
 
 void TBaseReport::UpdateStatus()
 {
-    if (statusLabel) statusLabel->setText(sw::messageText(StatusString()));
+    if (statusSink) statusSink(sw::messageText(StatusString()));
     QCoreApplication::processEvents();
 }
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 class PageStreamWriter {
-  public:
+public:
     explicit PageStreamWriter(QIODevice* device);
 
     qint64 pos() const;
@@ -36,7 +36,7 @@ class PageStreamWriter {
     void patchU16(qint64 at, int value);
     void patchU32(qint64 at, qint64 value);
 
-  private:
+private:
     void check();
 
     QIODevice* device;

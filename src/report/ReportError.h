@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 class ReportError : public std::runtime_error {
-  public:
+public:
     explicit ReportError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
     const QString& message() const { return text; }
 
@@ -19,11 +19,11 @@ class ReportError : public std::runtime_error {
         return ReportError(QStringLiteral("Invalid method call.  ReportPrinter already printing."));
     }
 
-  private:
+private:
     QString text;
 };
 
 class ReportAbort : public std::exception {
-  public:
+public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };

@@ -22,6 +22,6 @@ struct ReportPaper {
     // The sheet in inches as it lies (landscape swaps), for outputs without a printer.
     QSizeF sizeInches() const;
 
-  private:
+private:
     std::optional<QPageSize> pageSize() const;
 };

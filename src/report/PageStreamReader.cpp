@@ -202,7 +202,8 @@ QImage PageStreamReader::image()
 QPicture PageStreamReader::picture()
 {
     // A label's picture, in pixels of the screen: anything beyond a sheet is not one.
-    const qint32 x = ranged(-maxPicturePixels, maxPicturePixels), y = ranged(-maxPicturePixels, maxPicturePixels);
+    const qint32 x = ranged(-maxPicturePixels, maxPicturePixels),
+                 y = ranged(-maxPicturePixels, maxPicturePixels);
     const qint32 width = ranged(-maxPicturePixels, maxPicturePixels);
     const qint32 height = ranged(-maxPicturePixels, maxPicturePixels);
     QByteArray data;

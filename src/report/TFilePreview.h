@@ -13,7 +13,7 @@
 class PageStreamReader;
 
 class TFilePreview : public TCanvasReport {
-  public:
+public:
     using PreviewEvent = std::function<void(TFilePreview&)>;
 
     TFilePreview();
@@ -55,7 +55,7 @@ class TFilePreview : public TCanvasReport {
     PreviewEvent OnPageChange;
     PreviewEvent OnZoomChange;
 
-  private:
+private:
     void readHeader();
     qint64 findPage(int pageNumber);
     void applyPageState();

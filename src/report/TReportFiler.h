@@ -13,7 +13,7 @@
 class PageStreamWriter;
 
 class TReportFiler : public TBaseReport {
-  public:
+public:
     TReportFiler();
     ~TReportFiler() override;
 
@@ -31,7 +31,7 @@ class TReportFiler : public TBaseReport {
     QString DriverName() const override { return QStringLiteral("Preview"); }
     QString PortName() const override { return QStringLiteral("Screen"); }
 
-  protected:
+protected:
     void deviceBeginJob() override;
     void devicePageStarted() override;
     void devicePageEnded() override;
@@ -52,7 +52,7 @@ class TReportFiler : public TBaseReport {
     void regionChange(RegionOp op) override;
     void pathChange(PathOp op) override;
 
-  private:
+private:
     ReportDeviceCaps measuredCaps() const;
     void writeHeader();
     void writeState(ReportState state);

@@ -8,8 +8,8 @@
 #include "platform/ProgramDirectory.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QRegularExpression>
@@ -103,9 +103,9 @@ QString TReportPrinter::reservePartFile() const
     const QFileInfo target(outputFileName);
     // Replacing a folder, or a file the user may not change or made read-only, would go round its
     // protection (the rename needs only the folder's permission).
-    const bool readOnly = target.exists() && (!target.isWritable() || !(target.permissions() & QFile::WriteOwner));
-    if (target.isDir() || readOnly)
-        throw ReportError(QStringLiteral("Cannot create file ") + outputFileName);
+    const bool readOnly =
+        target.exists() && (!target.isWritable() || !(target.permissions() & QFile::WriteOwner));
+    if (target.isDir() || readOnly) throw ReportError(QStringLiteral("Cannot create file ") + outputFileName);
     removeStalePartFiles(target.absolutePath());
     const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
                          QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.');
@@ -122,7 +122,8 @@ void TReportPrinter::removeStalePartFiles(const QString& folder)
     // ".NAME.PID.N.part", left by a job whose process ended before the job did.
     static const QRegularExpression partName(QStringLiteral("^\\..+\\.(\\d+)\\.\\d+\\.part$"));
     const QDir dir(folder);
-    for (const QFileInfo& entry : dir.entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
+    for (const QFileInfo& entry :
+         dir.entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
         const auto match = partName.match(entry.fileName());
         if (!match.hasMatch() || entry.isSymLink() || entry.ownerId() != ::geteuid()) continue;
         bool ok = false;
@@ -186,7 +187,8 @@ void TReportPrinter::deviceBeginJob()
 
 QString TReportPrinter::writeFailure() const
 {
-    return QStringLiteral("Unable to write to %1; the disk may be full. No file was replaced.").arg(outputFileName);
+    return QStringLiteral("Unable to write to %1; the disk may be full. No file was replaced.")
+        .arg(outputFileName);
 }
 
 void TReportPrinter::devicePageStarted()
@@ -196,8 +198,9 @@ void TReportPrinter::devicePageStarted()
     if (!PageSkipped()) {
         if (sheets > 0 && !printer->newPage())
             // The PDF writer stops when its file cannot grow: that is the message that helps.
-            throw ReportError(partFileName.isEmpty() ? QStringLiteral("The printer could not start a new page.")
-                                                     : writeFailure());
+            throw ReportError(partFileName.isEmpty()
+                                  ? QStringLiteral("The printer could not start a new page.")
+                                  : writeFailure());
         ++sheets;
     }
     setDeviceCaps(ReportDeviceCaps::fromPrinter(*printer));
@@ -234,7 +237,8 @@ void TReportPrinter::deviceEndJob(bool aborted)
         throw ReportError(writeFailure());
     }
     // A file that is replaced keeps who may read it.
-    if (QFile::exists(outputFileName)) QFile::setPermissions(partFileName, QFile::permissions(outputFileName));
+    if (QFile::exists(outputFileName))
+        QFile::setPermissions(partFileName, QFile::permissions(outputFileName));
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(partFileName).toStdString(),
                             QFile::encodeName(outputFileName).toStdString(), error);

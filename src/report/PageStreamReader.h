@@ -11,7 +11,7 @@
 #include <vector>
 
 class PageStreamReader {
-  public:
+public:
     explicit PageStreamReader(QIODevice* device);
 
     qint64 pos() const;
@@ -37,7 +37,7 @@ class PageStreamReader {
 
     [[noreturn]] static void damaged();
 
-  private:
+private:
     void check();
     // A value that must lie in first..last.
     qint32 ranged(qint32 first, qint32 last);

@@ -11,16 +11,14 @@
 #include "ReportPaper.h"
 #include "ReportTypes.h"
 
-#include <QLabel>
 #include <QPicture>
-#include <QPointer>
 #include <QPolygon>
 #include <QRect>
 #include <QStringList>
 #include <functional>
 
 class TBaseReport {
-  public:
+public:
     using ReportEvent = std::function<void(TBaseReport&)>;
     // Returns whether another page follows.
     using ReportPageEvent = std::function<bool(TBaseReport&)>;
@@ -82,8 +80,9 @@ class TBaseReport {
     bool PageSkipped() const { return pageSkipped; }
 
     // --- Status line
-    QLabel* StatusLabel() const { return statusLabel; }
-    void SetStatusLabel(QLabel* label) { statusLabel = label; }
+    // Where the status line goes (a window's label); nothing when no one shows it.
+    using StatusSink = std::function<void(const QString&)>;
+    void SetStatusSink(StatusSink sink) { statusSink = std::move(sink); }
     QString StatusFormat() const { return statusFormat; }
     void SetStatusFormat(const QString& format) { statusFormat = format; }
     QStringList& StatusText() { return statusText; }
@@ -178,7 +177,7 @@ class TBaseReport {
     void StrokePath();
     void StrokeAndFillPath();
 
-  protected:
+protected:
     // Output hooks. deviceBeginJob opens the output and sets the capabilities; the page hooks run
     // for every page, skipped or not (PageSkipped() tells); deviceEndJob closes or abandons it.
     virtual bool outputReady() { return true; }
@@ -213,7 +212,7 @@ class TBaseReport {
     // Width of the text in units, in the current font.
     double textWidth(const QString& text) const;
 
-  private:
+private:
     void Start();
     void Finish();
     void finishAfterError();
@@ -237,7 +236,7 @@ class TBaseReport {
     QString title;
     TLineHeightMethod lineHeightMethod = lhmFont;
 
-    QPointer<QLabel> statusLabel;
+    StatusSink statusSink;
     QString statusFormat;
     QStringList statusText;
 

@@ -14,7 +14,7 @@
 class QWidget;
 
 class TReportPrinter : public TCanvasReport {
-  public:
+public:
     TReportPrinter();
     ~TReportPrinter() override;
 
@@ -35,13 +35,13 @@ class TReportPrinter : public TCanvasReport {
     QString DriverName() const override;
     QString PortName() const override;
 
-  protected:
+protected:
     bool outputReady() override;
     void deviceBeginJob() override;
     void devicePageStarted() override;
     void deviceEndJob(bool aborted) override;
 
-  private:
+private:
     QString reservePartFile() const;
     static void removeStalePartFiles(const QString& folder);
     QString writeFailure() const;

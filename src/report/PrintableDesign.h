@@ -1,0 +1,21 @@
+#pragma once
+// What a print job needs of a design: its objects drawn through a report canvas at a label's
+// corner, its counters reset and stepped, and the flags that tell the objects a job is running.
+// The design panel implements it; the printing code sees nothing else of the panel.
+class TBaseReport;
+
+class PrintableDesign {
+public:
+    virtual ~PrintableDesign() = default;
+
+    // Every object in z-order, with the label's top-left corner in inches.
+    virtual void PrintObjects(TBaseReport& Report, double XOffset, double YOffset) = 0;
+    virtual void ResetCounters() = 0;
+    virtual void AdvanceCounters() = 0;
+    // While printing, object changes (a counter's caption) are not changes to the design.
+    virtual void SetPrinting(bool value) = 0;
+    // Set for a preview job, cleared for a printer job.
+    virtual void SetPreviewRun(bool value) = 0;
+    // Gradient, texture and shadow shapes or special-effect text, which some printers cannot do well.
+    virtual bool HasSpecialEffectObjects() const { return false; }
+};
