@@ -437,9 +437,5 @@ void TGBaseLabel::PrintObject(TBaseReport& Report, double XOffset, double YOffse
 {
     // The same picture as the screen at zoom 1, stretched over the object's box on the page.
     const QPicture picture = MakeMetafile();
-    const double ppi = sw::pixelsPerInch();
-    Report.StretchDraw(Report.CreateRect(XOffset + Left() / ppi, YOffset + Top() / ppi,
-                                         XOffset + (Left() + Width()) / ppi,
-                                         YOffset + (Top() + Height()) / ppi),
-                       picture);
+    Report.StretchDraw(printPlacement(Report, XOffset, YOffset).dots, picture);
 }

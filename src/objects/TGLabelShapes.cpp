@@ -113,17 +113,17 @@ void TGLabelShapes::Paint(QPainter& painter)
 
 void TGLabelShapes::PrintObject(TBaseReport& Report, double XOffset, double YOffset)
 {
-    const double ppi = sw::pixelsPerInch();
-    const double x1 = XOffset + Left() / ppi, y1 = YOffset + Top() / ppi;
-    const double x2 = XOffset + (Left() + Width()) / ppi, y2 = YOffset + (Top() + Height()) / ppi;
+    const PrintPlacement at = printPlacement(Report, XOffset, YOffset);
+    const double x1 = at.inches.left(), y1 = at.inches.top(), x2 = at.inches.right(), y2 = at.inches.bottom();
     // A negative width is in hundredths of an inch. The stored width is taken as the screen takes
     // it at zoom 1, so a damaged file cannot ask for an absurd stroke.
-    const int width = screenpen::zoomedWidth(pen.Width, 1.0f);
-    Report.SetPen(pen.Color, pen.Style, -sw::trunc(width / ppi * 100.0), pen.Mode);
+    Report.SetPen(pen.Color, pen.Style, -at.hundredths(screenpen::zoomedWidth(pen.Width, 1.0f)), pen.Mode);
     Report.SetBrush(brush.Color, brush.Style);
     switch (shape) {
     case stRectangle:
-    case stSquare: Report.Rectangle(x1, y1, x2, y2); break;
+    case stSquare:
+        Report.Rectangle(x1, y1, x2, y2);
+        break;
     case stRoundRect:
     case stRoundSquare: {
         const double corner = roundPerc * 0.01 * (Height() < Width() ? x2 - x1 : y2 - y1);
@@ -131,7 +131,9 @@ void TGLabelShapes::PrintObject(TBaseReport& Report, double XOffset, double YOff
         break;
     }
     case stEllipse:
-    case stCircle: Report.Ellipse(x1, y1, x2, y2); break;
+    case stCircle:
+        Report.Ellipse(x1, y1, x2, y2);
+        break;
     }
 }
 

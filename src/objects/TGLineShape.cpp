@@ -81,13 +81,13 @@ void TGLineShape::Paint(QPainter& painter)
 
 void TGLineShape::PrintObject(TBaseReport& Report, double XOffset, double YOffset)
 {
-    const double ppi = sw::pixelsPerInch();
     // As the screen takes the stored width at zoom 1: a damaged file cannot ask for an absurd stroke.
     const int width = screenpen::zoomedWidth(pen.Width, 1.0f);
     Report.SetPen(pen.Color, pen.Style, -width, pmCopy);
-    const int p = width / 2;
-    const double x1 = XOffset + Left() / ppi, x2 = XOffset + (Left() + Width()) / ppi;
-    const double y1 = YOffset + (p + Top()) / ppi, y2 = YOffset + (p + Top() + Height()) / ppi;
+    // The line runs half its width below the box's top, as the screen draws it.
+    const PrintPlacement at =
+        printPlacement(Report, XOffset, YOffset + (width / 2) / double(sw::pixelsPerInch()));
+    const double x1 = at.inches.left(), x2 = at.inches.right(), y1 = at.inches.top(), y2 = at.inches.bottom();
     switch (lineStyle) {
     case stHorizontal:
         Report.MoveTo(x1, y1);

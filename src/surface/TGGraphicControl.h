@@ -6,6 +6,7 @@
 // hooks through which printing draws the object and steps counters.
 #include "document/StoredComponent.h"
 #include "document/StoredFont.h"
+#include "report/PrintPlacement.h"
 
 #include <QRect>
 #include <QString>
@@ -78,6 +79,11 @@ public:
     virtual void AdvanceCounter() {}
     virtual void ResetCounter() {}
     // Draws the object through the report canvas; offsets are the label's corner on the page, in inches.
+    // Where this object lands for PrintObject (the design is at zoom 1 while printing).
+    PrintPlacement printPlacement(const TBaseReport& Report, double XOffset, double YOffset) const
+    {
+        return PrintPlacement::of(Report, BoundsRect(), XOffset, YOffset);
+    }
     virtual void PrintObject(TBaseReport& Report, double XOffset, double YOffset);
     // Draws the object with the painter's origin at the object's top-left corner.
     virtual void Paint(QPainter& painter);
@@ -89,7 +95,8 @@ public:
     void NotifyChanged();
     void PostHandleUpdate();
 
-    // The object menu, built on its first use: a design of many objects costs no menus until one is asked for.
+    // The object menu, built on its first use: a design of many objects costs no menus until one is asked
+    // for.
     QMenu* ObjectMenu() const;
     bool MenuBuilt() const { return objectMenu != nullptr; }
     void ShowObjectMenu(const QPoint& globalPos);

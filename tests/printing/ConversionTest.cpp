@@ -1,5 +1,6 @@
 // Inches to device pixels: waste, scales, zoom, origin, offsets and ties-to-even rounding.
 #include "ReportTestSupport.h"
+#include "report/PrintPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -118,4 +119,28 @@ TEST(ReportUnits, CreateRectGivesTheDeviceBoxWithItsRightAndBottomOutside)
     EXPECT_EQ(report.CreateRect(1, 1, 2, 2), QRect(600, 450, 600, 600));
     report.SetScaleX(50);
     EXPECT_EQ(report.CreateRect(1, 1, 2, 2), QRect(300, 450, 300, 600));
+}
+
+// One object's place on the page, worked out once for its PrintObject.
+TEST(PrintPlacement, BoxInInchesAndDotsScalesAndOrigins)
+{
+    SpyReport report;
+    ReportDeviceCaps caps;
+    caps.xdpi = 600;
+    caps.ydpi = 300;
+    caps.leftWaste = 0.25;
+    caps.topWaste = 0.125;
+    report.useCaps(caps);
+    // 96 pixels an inch: a 192 x 96 box one inch in and half an inch down, on a label at (0.5, 1).
+    const PrintPlacement at = PrintPlacement::of(report, QRect(96, 48, 192, 96), 0.5, 1.0);
+    EXPECT_EQ(at.inches, QRectF(QPointF(1.5, 1.5), QPointF(3.5, 2.5)));
+    EXPECT_EQ(at.dots, report.CreateRect(1.5, 1.5, 3.5, 2.5));
+    EXPECT_EQ(at.dots.width(), 1200);
+    EXPECT_EQ(at.dots.height(), 300);
+    EXPECT_DOUBLE_EQ(at.scaleX, 6.25);
+    EXPECT_DOUBLE_EQ(at.scaleY, 3.125);
+    EXPECT_EQ(at.labelDots, QPoint(report.unitsToDeviceX(0.5), report.unitsToDeviceY(1.0)));
+    EXPECT_EQ(at.printableOrigin, QPointF(0.25, 0.125));
+    EXPECT_EQ(at.hundredths(3), 3); // 3 / 96 inch = 3.125 hundredths
+    EXPECT_EQ(at.hundredths(96), 100);
 }
