@@ -2,11 +2,6 @@
 
 namespace swtest {
 
-QString dataPath(const QString& name)
-{
-    return QStringLiteral(STICKWELL_TEST_DATA "/") + name;
-}
-
 std::string hex(const QByteArray& bytes)
 {
     return bytes.toHex(' ').toUpper().toStdString();

@@ -7,7 +7,6 @@
 
 namespace swtest {
 
-QString dataPath(const QString& name);
 std::string hex(const QByteArray& bytes); // "01 00 01 ..." for readable failures
 QByteArray fromHex(const char* spacedHex);
 

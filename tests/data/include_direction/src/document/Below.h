@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/Base.h" // below: allowed
+#include "Upward.h"         // same folder: allowed
