@@ -153,7 +153,7 @@ std::vector<bool> parsePositions(const QString& list, int positions)
     const auto number = [&](const QString& text, const QString& item) {
         bool ok = false;
         const int n = text.trimmed().toInt(&ok);
-        const QString shown = !text.trimmed().isEmpty() ? text.trimmed()
+        const QString shown = !text.trimmed().isEmpty()   ? text.trimmed()
                               : !item.trimmed().isEmpty() ? item.trimmed()
                                                           : list;
         if (!ok || n < 1 || n > positions)
@@ -204,10 +204,10 @@ void loadForPrinting(const QString& fileName, LoadedDesign& design)
     const SheetGrid grid(design.layout, {});
     if (grid.PositionCount() < 1)
         throw ExportFailure{QStringLiteral("The layout of %1 has no label positions").arg(fileName)};
-    if (grid.PositionCount() > SheetImposer::MaxPositions)
+    if (grid.PositionCount() > LabelLayout::MaxPositions)
         throw ExportFailure{QStringLiteral("The layout of %1 has more than %2 label positions")
                                 .arg(fileName)
-                                .arg(SheetImposer::MaxPositions)};
+                                .arg(LabelLayout::MaxPositions)};
 }
 
 // The PDF printer is current for the life of the object; the program's choice comes back after.
