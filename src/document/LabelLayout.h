@@ -1,7 +1,7 @@
 #pragma once
 // The geometry of one label stock, in inches: 18 fields in a fixed order, which is also the order
-// of the label file header and of a catalogue record (LayoutFields lists them with their kinds). This is the exchange record; the main
-// window keeps a single-precision working copy (WorkingLayout).
+// of the label file header and of a catalogue record (LayoutFields lists them with their kinds).
+// This is the exchange record; the main window keeps a single-precision working copy (WorkingLayout).
 #include <QPointF>
 #include <QString>
 #include <optional>

@@ -1,3 +1,3 @@
 #pragma once
-#include <QString>
 #include "objects/Kind.h" // same level: refused
+#include <QString>
