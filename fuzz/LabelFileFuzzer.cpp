@@ -26,7 +26,8 @@ TGBasePanel* panel = nullptr;
 void paintPanel(const LabelLayout& layout)
 {
     panel->SetLabelSizeFromInches(layout.ShapeCode, layout.LabelHeight, layout.LabelWidth);
-    for (TGGraphicControl* o : panel->Objects()) o->CheckBounds();
+    for (TGGraphicControl* o : panel->Objects())
+        o->CheckBounds();
     QImage screen(320, 200, QImage::Format_RGB32);
     panel->render(&screen);
 }
@@ -37,7 +38,7 @@ void printToPdf(const LabelLayout& layout)
     if (layout.printabilityMessage()) return; // refused before printing, as the program does
     SheetImposer imposer(*panel, layout, {});
     const qsizetype positions = imposer.Grid().PositionCount();
-    if (positions < 1 || positions > SheetImposer::MaxPositions) return;
+    if (positions < 1 || positions > LabelLayout::MaxPositions) return;
     std::vector<bool> first(size_t(positions), false);
     first[0] = true;
     imposer.SetSelection(first);

@@ -4,10 +4,10 @@
 
 QStringList StockList::fieldNames()
 {
-    return {"TemplateName", "LabelHeight",     "LabelWidth",      "LabelsAcross",  "LabelsDown",
-            "TopMargin",    "LeftMargin",      "HorizontalPitch", "VerticalPitch", "PageWidth",
-            "PageHeight",   "RightHalfOffset", "LowerHalfOffset", "PrinterType",   "PaperCode",
-            "ShapeCode",    "Category",        "ArtName"};
+    QStringList names;
+    for (const auto& field : LayoutFields::all())
+        names.append(QLatin1String(field.name));
+    return names;
 }
 
 // Comma-separated, with optional double quotes around a field ("" inside quotes is one quote).
@@ -38,6 +38,26 @@ QStringList StockList::splitRow(const QString& line, bool* ok)
     fields.append(field);
     if (quoted) *ok = false;
     return fields;
+}
+
+// Stores one field's text into the stock; a message when it does not fit the field.
+QString StockList::parseField(const LayoutFields::Field& field, const QString& value, LabelLayout& into)
+{
+    const QString name = QLatin1String(field.name);
+    bool good = false;
+    switch (field.kind) {
+    case LayoutFields::Kind::Text:
+        into.*field.text = value;
+        if (value.size() <= field.maxLength) return {};
+        return QStringLiteral("%1 is longer than %2 characters").arg(name).arg(field.maxLength);
+    case LayoutFields::Kind::Float:
+        into.*field.number = value.trimmed().toDouble(&good);
+        return good ? QString() : QStringLiteral("%1 is not a number: \"%2\"").arg(name, value);
+    case LayoutFields::Kind::Integer:
+        into.*field.integer = value.trimmed().toInt(&good);
+        return good ? QString() : QStringLiteral("%1 is not a whole number: \"%2\"").arg(name, value);
+    }
+    return {};
 }
 
 std::optional<QList<LabelLayout>> StockList::parse(const QByteArray& csv, QString* error)
@@ -73,33 +93,14 @@ std::optional<QList<LabelLayout>> StockList::parse(const QByteArray& csv, QStrin
             fail(QStringLiteral("%1 fields instead of %2").arg(f.size()).arg(names.size()));
             break;
         }
-        const auto text = [&](int i, QString& into, int max) {
-            into = f[i];
-            return into.size() <= max ||
-                   fail(QStringLiteral("%1 is longer than %2 characters").arg(names[i]).arg(max));
-        };
-        const auto number = [&](int i, double& into) {
-            bool good = false;
-            into = f[i].trimmed().toDouble(&good);
-            return good || fail(QStringLiteral("%1 is not a number: \"%2\"").arg(names[i], f[i]));
-        };
-        const auto integer = [&](int i, int32_t& into) {
-            bool good = false;
-            into = f[i].trimmed().toInt(&good);
-            return good || fail(QStringLiteral("%1 is not a whole number: \"%2\"").arg(names[i], f[i]));
-        };
         LabelLayout s;
-        const bool good = text(0, s.TemplateName, LabelLayout::TemplateNameMax) && number(1, s.LabelHeight) &&
-                          number(2, s.LabelWidth) && integer(3, s.LabelsAcross) && integer(4, s.LabelsDown) &&
-                          number(5, s.TopMargin) && number(6, s.LeftMargin) && number(7, s.HorizontalPitch) &&
-                          number(8, s.VerticalPitch) && number(9, s.PageWidth) && number(10, s.PageHeight) &&
-                          number(11, s.RightHalfOffset) && number(12, s.LowerHalfOffset) &&
-                          text(13, s.PrinterType, LabelLayout::PrinterTypeMax) &&
-                          text(14, s.PaperCode, LabelLayout::PaperCodeMax) &&
-                          text(15, s.ShapeCode, LabelLayout::ShapeCodeMax) &&
-                          text(16, s.Category, LabelLayout::CategoryMax) &&
-                          text(17, s.ArtName, LabelLayout::ArtNameMax);
-        if (!good) break;
+        QString problemHere;
+        for (qsizetype i = 0; i < f.size() && problemHere.isEmpty(); ++i)
+            problemHere = parseField(LayoutFields::all()[size_t(i)], f[i], s);
+        if (!problemHere.isEmpty()) {
+            fail(problemHere);
+            break;
+        }
         stocks.append(s);
     }
     if (problem.isEmpty() && !headerSeen) fail(QStringLiteral("no header row"));

@@ -3,6 +3,7 @@
 // order, then one stock per row, lengths in inches. The catalogue generator turns it into the
 // built-in SWTPL.dat, and the tests compare that catalogue with it.
 #include "document/LabelLayout.h"
+#include "document/LayoutFields.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,4 +19,5 @@ public:
 
 private:
     static QStringList splitRow(const QString& line, bool* ok);
+    static QString parseField(const LayoutFields::Field& field, const QString& value, LabelLayout& into);
 };

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
+    cmake ninja-build python3-minimal g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
     fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine
     xvfb xauth x11-apps x11-xserver-utils imagemagick poppler-utils

@@ -11,6 +11,8 @@ export STICKWELL_REQUIRE_ALL=1
 
 bash "$root/tools/build.sh" build
 (cd "$root/build" && ctest --output-on-failure -j2)
+# Also a CTest test; run once more here so a broken direction is named plainly at the end of the log.
+python3 "$root/tools/check_includes.py"
 
 [[ "${STICKWELL_QUICK:-0}" == 1 ]] && exit 0
 

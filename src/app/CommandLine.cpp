@@ -205,10 +205,10 @@ void loadForPrinting(const QString& fileName, LoadedDesign& design)
     const SheetGrid grid(design.layout, {});
     if (grid.PositionCount() < 1)
         throw ExportFailure{QStringLiteral("The layout of %1 has no label positions").arg(fileName)};
-    if (grid.PositionCount() > SheetImposer::MaxPositions)
+    if (grid.PositionCount() > LabelLayout::MaxPositions)
         throw ExportFailure{QStringLiteral("The layout of %1 has more than %2 label positions")
                                 .arg(fileName)
-                                .arg(SheetImposer::MaxPositions)};
+                                .arg(LabelLayout::MaxPositions)};
 }
 
 // The PDF printer is current for the life of the object; the program's choice comes back after.

@@ -13,7 +13,8 @@ void ClassRegistry::add(const QByteArray& name, const QMetaObject* meta, Factory
     const auto it = classes.find(name);
     if (it != classes.end()) {
         if (it->second.meta != meta)
-            throw StreamError(QStringLiteral("A class named %1 already exists").arg(QString::fromLatin1(name)));
+            throw StreamError(
+                QStringLiteral("A class named %1 already exists").arg(QString::fromLatin1(name)));
         return;
     }
     classes.emplace(name, Entry{meta, std::move(factory)});
@@ -28,4 +29,12 @@ std::unique_ptr<StoredComponent> ClassRegistry::create(const QByteArray& classNa
 bool ClassRegistry::contains(const QByteArray& className) const
 {
     return classes.count(className) != 0;
+}
+
+std::vector<QByteArray> ClassRegistry::classNames() const
+{
+    std::vector<QByteArray> names;
+    for (const auto& entry : classes)
+        names.push_back(entry.first);
+    return names;
 }

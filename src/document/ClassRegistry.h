@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class ClassRegistry {
 public:
@@ -14,8 +15,7 @@ public:
 
     static ClassRegistry& instance();
 
-    template <class T>
-    void registerClass()
+    template <class T> void registerClass()
     {
         add(T::staticMetaObject.className(), &T::staticMetaObject, [] { return std::make_unique<T>(); });
     }
@@ -24,6 +24,8 @@ public:
     // Nothing when no class of that name is registered.
     std::unique_ptr<StoredComponent> create(const QByteArray& className) const;
     bool contains(const QByteArray& className) const;
+    // Every registered name, in byte order.
+    std::vector<QByteArray> classNames() const;
 
 private:
     struct Entry {

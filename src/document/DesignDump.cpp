@@ -1,5 +1,6 @@
 #include "DesignDump.h"
 
+#include "LayoutFields.h"
 #include "StreamError.h"
 #include "StreamReader.h"
 
@@ -122,20 +123,13 @@ QString object(StreamReader& in)
 
 QString layout(StreamReader& in)
 {
-    static const char* const names[] = {"TemplateName",    "LabelHeight", "LabelWidth", "LabelsAcross",
-                                        "LabelsDown",      "TopMargin",   "LeftMargin", "HorizontalPitch",
-                                        "VerticalPitch",   "PageWidth",   "PageHeight", "RightHalfOffset",
-                                        "LowerHalfOffset", "PrinterType", "PaperCode",  "ShapeCode",
-                                        "Category",        "ArtName"};
     in.expectListBegin();
     QStringList fields;
-    for (int i = 0; i < 18; ++i) {
-        const bool text = i == 0 || i >= 13;
-        const bool integer = i == 3 || i == 4;
-        const QString v = text      ? quoted(in.readText())
-                          : integer ? QString::number(in.readInteger())
-                                    : number(in.readFloat());
-        fields << QStringLiteral("    %1: %2").arg(quoted(QLatin1String(names[i])), v);
+    for (const auto& field : LayoutFields::all()) {
+        const QString v = field.kind == LayoutFields::Kind::Text      ? quoted(in.readText())
+                          : field.kind == LayoutFields::Kind::Integer ? QString::number(in.readInteger())
+                                                                      : number(in.readFloat());
+        fields << QStringLiteral("    %1: %2").arg(quoted(QLatin1String(field.name)), v);
     }
     in.expectListEnd();
     return fields.join(QStringLiteral(",\n"));

@@ -1,5 +1,7 @@
 #include "LabelLayout.h"
 
+#include "LayoutFields.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -23,6 +25,17 @@ int countWithin(double start, double pitch, double size, double halfOffset, int 
     return within;
 }
 
+// "LabelHeight" -> "Label Height", as the messages name a field.
+QString spacedName(const char* name)
+{
+    QString spaced;
+    for (const char* c = name; *c; ++c) {
+        if (c != name && *c >= 'A' && *c <= 'Z') spaced += QLatin1Char(' ');
+        spaced += QLatin1Char(*c);
+    }
+    return spaced;
+}
+
 QString inches(double v)
 {
     return QString::number(v, 'g', 6);
@@ -31,12 +44,8 @@ QString inches(double v)
 
 void LabelLayout::cutTexts()
 {
-    TemplateName.truncate(TemplateNameMax);
-    PrinterType.truncate(PrinterTypeMax);
-    PaperCode.truncate(PaperCodeMax);
-    ShapeCode.truncate(ShapeCodeMax);
-    Category.truncate(CategoryMax);
-    ArtName.truncate(ArtNameMax);
+    for (const auto& field : LayoutFields::all())
+        if (field.text) (this->*field.text).truncate(field.maxLength);
 }
 
 std::optional<QString> LabelLayout::validationMessage() const
@@ -54,18 +63,15 @@ std::optional<QString> LabelLayout::validationMessage() const
 
 std::optional<QString> LabelLayout::printabilityMessage() const
 {
-    const std::pair<const char*, double> numbers[] = {
-        {"Label Height", LabelHeight},       {"Label Width", LabelWidth},
-        {"Top Margin", TopMargin},           {"Left Margin", LeftMargin},
-        {"Horizontal Pitch", HorizontalPitch}, {"Vertical Pitch", VerticalPitch},
-        {"Page Width", PageWidth},           {"Page Height", PageHeight},
-        {"Right Half Offset", RightHalfOffset}, {"Lower Half Offset", LowerHalfOffset}};
-    for (const auto& [name, value] : numbers)
+    for (const auto& field : LayoutFields::all()) {
+        if (!field.number) continue;
+        const double value = this->*field.number;
         if (!(value >= -MaxInches && value <= MaxInches)) // NaN fails too
             return QStringLiteral("%1 must be a number of inches from %2 to %3")
-                .arg(QLatin1String(name))
+                .arg(spacedName(field.name))
                 .arg(-MaxInches)
                 .arg(MaxInches);
+    }
     return std::nullopt;
 }
 

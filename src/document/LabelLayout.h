@@ -1,7 +1,7 @@
 #pragma once
 // The geometry of one label stock, in inches: 18 fields in a fixed order, which is also the order
-// of the label file header and of a catalogue record. This is the exchange record; the main
-// window keeps a single-precision working copy (WorkingLayout).
+// of the label file header and of a catalogue record (LayoutFields lists them with their kinds).
+// This is the exchange record; the main window keeps a single-precision working copy (WorkingLayout).
 #include <QPointF>
 #include <QString>
 #include <optional>
@@ -48,6 +48,9 @@ struct LabelLayout {
     // offsets and printer nudges.
     QPointF labelPosition(int column, int row) const;
     int labelsPerPage() const { return LabelsAcross * LabelsDown; }
+    // A sheet prints at most this many positions (and the print preparation offers as many);
+    // positions beyond it, which only a damaged or foreign file can describe, are never printed.
+    static constexpr int MaxPositions = 501;
     // How many columns (rows) end within the page's width (height), half offsets included; any
     // further ones would print off the paper.
     int columnsOnPage() const;

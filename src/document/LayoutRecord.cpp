@@ -1,40 +1,43 @@
 #include "LayoutRecord.h"
 
+#include "LayoutFields.h"
 #include "StreamReader.h"
 #include "StreamWriter.h"
 
 void LayoutRecord::write(StreamWriter& out, LabelLayout layout)
 {
     layout.cutTexts();
-    out.writeText(layout.TemplateName);
-    out.writeFloat(layout.LabelHeight);
-    out.writeFloat(layout.LabelWidth);
-    out.writeInteger(layout.LabelsAcross);
-    out.writeInteger(layout.LabelsDown);
-    for (const double v :
-         {layout.TopMargin, layout.LeftMargin, layout.HorizontalPitch, layout.VerticalPitch, layout.PageWidth,
-          layout.PageHeight, layout.RightHalfOffset, layout.LowerHalfOffset})
-        out.writeFloat(v);
-    for (const QString* s :
-         {&layout.PrinterType, &layout.PaperCode, &layout.ShapeCode, &layout.Category, &layout.ArtName})
-        out.writeText(*s);
+    for (const auto& field : LayoutFields::all()) {
+        switch (field.kind) {
+        case LayoutFields::Kind::Text:
+            out.writeText(layout.*field.text);
+            break;
+        case LayoutFields::Kind::Float:
+            out.writeFloat(layout.*field.number);
+            break;
+        case LayoutFields::Kind::Integer:
+            out.writeInteger(layout.*field.integer);
+            break;
+        }
+    }
 }
 
 LabelLayout LayoutRecord::read(StreamReader& in)
 {
     LabelLayout layout;
-    layout.TemplateName = in.readText();
-    layout.LabelHeight = in.readFloat();
-    layout.LabelWidth = in.readFloat();
-    layout.LabelsAcross = in.readInteger();
-    layout.LabelsDown = in.readInteger();
-    for (double* v :
-         {&layout.TopMargin, &layout.LeftMargin, &layout.HorizontalPitch, &layout.VerticalPitch,
-          &layout.PageWidth, &layout.PageHeight, &layout.RightHalfOffset, &layout.LowerHalfOffset})
-        *v = in.readFloat();
-    for (QString* s :
-         {&layout.PrinterType, &layout.PaperCode, &layout.ShapeCode, &layout.Category, &layout.ArtName})
-        *s = in.readText();
+    for (const auto& field : LayoutFields::all()) {
+        switch (field.kind) {
+        case LayoutFields::Kind::Text:
+            layout.*field.text = in.readText();
+            break;
+        case LayoutFields::Kind::Float:
+            layout.*field.number = in.readFloat();
+            break;
+        case LayoutFields::Kind::Integer:
+            layout.*field.integer = in.readInteger();
+            break;
+        }
+    }
     layout.cutTexts();
     return layout;
 }

@@ -1,5 +1,6 @@
 #include "TemplateCatalogue.h"
 
+#include "LayoutFields.h"
 #include "LayoutRecord.h"
 #include "StreamError.h"
 #include "StreamReader.h"
@@ -132,36 +133,20 @@ QByteArray TemplateCatalogue::toJson(const LabelLayout& r)
     const auto key = [&out](const char* name) {
         out.append(out.isEmpty() ? "{\"" : ",\"").append(name).append("\":");
     };
-    const auto text = [&](const char* name, const QString& value) {
-        key(name);
-        appendJsonString(out, value);
-    };
-    const auto number = [&](const char* name, double value) {
-        key(name);
-        appendJsonNumber(out, value);
-    };
-    const auto integer = [&](const char* name, int32_t value) {
-        key(name);
-        out.append(QByteArray::number(value));
-    };
-    text("TemplateName", r.TemplateName);
-    number("LabelHeight", r.LabelHeight);
-    number("LabelWidth", r.LabelWidth);
-    integer("LabelsAcross", r.LabelsAcross);
-    integer("LabelsDown", r.LabelsDown);
-    number("TopMargin", r.TopMargin);
-    number("LeftMargin", r.LeftMargin);
-    number("HorizontalPitch", r.HorizontalPitch);
-    number("VerticalPitch", r.VerticalPitch);
-    number("PageWidth", r.PageWidth);
-    number("PageHeight", r.PageHeight);
-    number("RightHalfOffset", r.RightHalfOffset);
-    number("LowerHalfOffset", r.LowerHalfOffset);
-    text("PrinterType", r.PrinterType);
-    text("PaperCode", r.PaperCode);
-    text("ShapeCode", r.ShapeCode);
-    text("Category", r.Category);
-    text("ArtName", r.ArtName);
+    for (const auto& field : LayoutFields::all()) {
+        key(field.name);
+        switch (field.kind) {
+        case LayoutFields::Kind::Text:
+            appendJsonString(out, r.*field.text);
+            break;
+        case LayoutFields::Kind::Float:
+            appendJsonNumber(out, r.*field.number);
+            break;
+        case LayoutFields::Kind::Integer:
+            out.append(QByteArray::number(r.*field.integer));
+            break;
+        }
+    }
     out.append('}');
     return out;
 }

@@ -1,48 +1,26 @@
 #include "WorkingLayout.h"
 
+#include "LayoutFields.h"
+
 void WorkingLayout::take(const LabelLayout& r)
 {
-    TemplateName = r.TemplateName;
-    LabelHeight = float(r.LabelHeight);
-    LabelWidth = float(r.LabelWidth);
-    LabelsAcross = r.LabelsAcross;
-    LabelsDown = r.LabelsDown;
-    TopMargin = float(r.TopMargin);
-    LeftMargin = float(r.LeftMargin);
-    HorizontalPitch = float(r.HorizontalPitch);
-    VerticalPitch = float(r.VerticalPitch);
-    PageWidth = float(r.PageWidth);
-    PageHeight = float(r.PageHeight);
-    RightHalfOffset = r.RightHalfOffset;
-    LowerHalfOffset = r.LowerHalfOffset;
-    PrinterType = r.PrinterType;
-    PaperCode = r.PaperCode;
-    ShapeCode = r.ShapeCode;
-    Category = r.Category;
-    ArtName = r.ArtName;
+    for (const auto& field : LayoutFields::all()) {
+        if (field.workingText) this->*field.workingText = r.*field.text;
+        if (field.workingSingle) this->*field.workingSingle = float(r.*field.number);
+        if (field.workingDouble) this->*field.workingDouble = r.*field.number;
+        if (field.workingInteger) this->*field.workingInteger = r.*field.integer;
+    }
 }
 
 LabelLayout WorkingLayout::record() const
 {
     LabelLayout r;
-    r.TemplateName = TemplateName;
-    r.LabelHeight = LabelHeight;
-    r.LabelWidth = LabelWidth;
-    r.LabelsAcross = LabelsAcross;
-    r.LabelsDown = LabelsDown;
-    r.TopMargin = TopMargin;
-    r.LeftMargin = LeftMargin;
-    r.HorizontalPitch = HorizontalPitch;
-    r.VerticalPitch = VerticalPitch;
-    r.PageWidth = PageWidth;
-    r.PageHeight = PageHeight;
-    r.RightHalfOffset = RightHalfOffset;
-    r.LowerHalfOffset = LowerHalfOffset;
-    r.PrinterType = PrinterType;
-    r.PaperCode = PaperCode;
-    r.ShapeCode = ShapeCode;
-    r.Category = Category;
-    r.ArtName = ArtName;
+    for (const auto& field : LayoutFields::all()) {
+        if (field.workingText) r.*field.text = this->*field.workingText;
+        if (field.workingSingle) r.*field.number = this->*field.workingSingle;
+        if (field.workingDouble) r.*field.number = this->*field.workingDouble;
+        if (field.workingInteger) r.*field.integer = this->*field.workingInteger;
+    }
     r.cutTexts();
     return r;
 }

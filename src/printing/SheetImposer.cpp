@@ -66,7 +66,7 @@ private:
 
 SheetImposer::SheetImposer(PrintableDesign& design, const LabelLayout& layout,
                            const sw::PrinterNudges& nudges)
-    : design(design), grid(layout, nudges), selection(MaxPositions, true)
+    : design(design), grid(layout, nudges), selection(LabelLayout::MaxPositions, true)
 {
 }
 
@@ -77,13 +77,13 @@ void SheetImposer::SetSelection(std::vector<bool> flags)
 
 bool SheetImposer::IsSelected(qint64 index) const
 {
-    if (index < 0 || index >= std::min<qint64>(grid.PositionCount(), MaxPositions)) return false;
+    if (index < 0 || index >= std::min<qint64>(grid.PositionCount(), LabelLayout::MaxPositions)) return false;
     return index < qint64(selection.size()) && selection[size_t(index)];
 }
 
 qint64 SheetImposer::lastSelected() const
 {
-    for (qint64 i = std::min<qint64>(grid.PositionCount(), MaxPositions) - 1; i >= 0; --i)
+    for (qint64 i = std::min<qint64>(grid.PositionCount(), LabelLayout::MaxPositions) - 1; i >= 0; --i)
         if (IsSelected(i)) return i;
     return -1;
 }

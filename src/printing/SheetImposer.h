@@ -27,16 +27,12 @@ public:
         NothingSelected,
     };
 
-    // A sheet has at most this many positions (the print preparation's selection); positions
-    // beyond it, which only a damaged or foreign file can describe, are never printed.
-    static constexpr int MaxPositions = 501;
-
     SheetImposer(PrintableDesign& design, const LabelLayout& layout, const sw::PrinterNudges& nudges);
 
     const SheetGrid& Grid() const { return grid; }
 
     // One flag per position, row-major (row x across + column); positions past the end are not
-    // printed. All MaxPositions flags are set until this is called.
+    // printed. All LabelLayout::MaxPositions flags are set until this is called.
     void SetSelection(std::vector<bool> flags);
     const std::vector<bool>& Selection() const { return selection; }
     bool IsSelected(qint64 index) const;

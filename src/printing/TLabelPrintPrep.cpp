@@ -288,7 +288,7 @@ void TLabelPrintPrep::FormActivate()
 int TLabelPrintPrep::PositionCount() const
 {
     if (layout.LabelsAcross < 1 || layout.LabelsDown < 1) return 0;
-    return int(std::min<qint64>(qint64(layout.LabelsAcross) * layout.LabelsDown, MaxPositions));
+    return int(std::min<qint64>(qint64(layout.LabelsAcross) * layout.LabelsDown, LabelLayout::MaxPositions));
 }
 
 void TLabelPrintPrep::DetermineRectangles()
@@ -312,7 +312,7 @@ void TLabelPrintPrep::DetermineRectangles()
 
 QRect TLabelPrintPrep::PositionRect(int index) const
 {
-    if (index < 0 || index >= MaxPositions) return {};
+    if (index < 0 || index >= LabelLayout::MaxPositions) return {};
     return rectangles[size_t(index)];
 }
 
@@ -349,12 +349,12 @@ void TLabelPrintPrep::redrawPosition(int index)
 
 bool TLabelPrintPrep::Selected(int index) const
 {
-    return index >= 0 && index < MaxPositions && selection[size_t(index)];
+    return index >= 0 && index < LabelLayout::MaxPositions && selection[size_t(index)];
 }
 
 void TLabelPrintPrep::SetSelected(int index, bool selected)
 {
-    if (index < 0 || index >= MaxPositions) return;
+    if (index < 0 || index >= LabelLayout::MaxPositions) return;
     selection[size_t(index)] = selected;
     redrawPosition(index);
 }

@@ -31,8 +31,6 @@ class TLabelPrintPrep : public QDialog {
     Q_OBJECT
 public:
     static constexpr int HelpTopic = 1019;
-    // A sheet has at most this many positions.
-    static constexpr int MaxPositions = 501;
     static constexpr int MaxPages = 9999;
     // The picture's sheet starts this many pixels from the paint box's corner.
     static constexpr int SheetInset = 10;
@@ -55,7 +53,7 @@ public:
     // The picture rectangle of position row x across + column. Its right and bottom edge lines
     // are outside it: right() + 1 and bottom() + 1 are the edges computed for the position.
     QRect PositionRect(int index) const;
-    // Positions the picture shows: across x down, at most MaxPositions.
+    // Positions the picture shows: across x down, at most LabelLayout::MaxPositions.
     int PositionCount() const;
     bool Selected(int index) const;
     void SetSelected(int index, bool selected);
@@ -118,8 +116,8 @@ private:
     LabelLayout layout;
     sw::PrinterNudges nudges;
     int screenPpi;
-    std::array<QRect, MaxPositions> rectangles{};
-    std::array<bool, MaxPositions> selection{};
+    std::array<QRect, LabelLayout::MaxPositions> rectangles{};
+    std::array<bool, LabelLayout::MaxPositions> selection{};
     bool toPrinter = true;
     bool shown = false;
 

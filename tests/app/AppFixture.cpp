@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "TestSupport.h"
 #include "app/ObjectKinds.h"
 
 #include "document/ClassRegistry.h"
@@ -65,15 +66,12 @@ QString AppFixture::home(const QString& name)
 
 void AppFixture::writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    swtest::writeFileContents(path, bytes);
 }
 
 QByteArray AppFixture::readFile(const QString& path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return swtest::fileContents(path);
 }
 
 void AppFixture::writeDesign(const QString& path, const QStringList& captions, const LabelLayout& layout)

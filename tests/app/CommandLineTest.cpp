@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "CommandLineRun.h"
+#include "TestSupport.h"
 #include "document/ClassRegistry.h"
 #include "document/DesignDump.h"
 #include "document/PropertyFactories.h"
@@ -55,12 +56,6 @@ protected:
     QString source;
 };
 
-QByteArray contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST_F(CommandLineModes, ConvertKeepsAFileThisProgramWroteByteForByte)
@@ -68,7 +63,7 @@ TEST_F(CommandLineModes, ConvertKeepsAFileThisProgramWroteByteForByte)
     const QString out = dir.filePath("out.SW");
     const Outcome r = run({"--convert", source, out});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(contents(out), contents(source));
+    EXPECT_EQ(swtest::fileContents(out), swtest::fileContents(source));
 }
 
 TEST_F(CommandLineModes, DumpShowsLayoutAndPropertiesInStreamOrder)
@@ -104,10 +99,7 @@ TEST_F(CommandLineModes, DumpShowsTheDesignAsTheProgramHoldsIt)
         out.writeText(QString::fromLatin1(text));
     out.writeListEnd();
     const QString file = dir.filePath("long.SW");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(out.bytes());
-    f.close();
+    swtest::writeFileContents(file, out.bytes());
 
     const Outcome r = run({"--dump", file});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -149,7 +141,7 @@ TEST(DesignDump, ListsAreShownAsLists)
 
 TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothing)
 {
-    QByteArray bytes = contents(source);
+    QByteArray bytes = swtest::fileContents(source);
     QFile damaged(dir.filePath("damaged.SW"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(bytes.left(bytes.size() - 5));
@@ -169,7 +161,9 @@ TEST_F(CommandLineModes, DamagedOrMissingFilesFailWithTheirMessageAndWriteNothin
         // Only regular files are read: a pipe would block, /dev/zero never ends.
         {{"--dump", fifo}, 1, "Cannot open file " + fifo + ": it is not a regular file\n"},
         {{"--dump", "/dev/zero"}, 1, "Cannot open file /dev/zero: it is not a regular file\n"},
-        {{"--convert", dir.path(), out}, 1, "Cannot open file " + dir.path() + ": it is not a regular file\n"},
+        {{"--convert", dir.path(), out},
+         1,
+         "Cannot open file " + dir.path() + ": it is not a regular file\n"},
         {{"--dump"}, 2, "Usage: stickwell --dump FILE.SW\n"},
         {{"--frobnicate"}, 2, "Unknown option --frobnicate\n"},
     };

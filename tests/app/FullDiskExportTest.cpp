@@ -1,6 +1,7 @@
 // --export-pdf on a disk that fills up: the program is run in a process whose files may not grow
 // past a few kilobytes (as a full disk or a quota refuses the rest), which needs no root and no
 // special file system. The export must fail, say so, and leave the earlier PDF as it was.
+#include "TestSupport.h"
 #include "app/ObjectKinds.h"
 #include "app/Preferences.h"
 #include "document/TGLabelObjectFiler.h"
@@ -16,12 +17,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct Finished {
     int code;
@@ -52,7 +47,8 @@ TEST(FullDiskExport, AnExportThatCannotBeWrittenWholeFailsAndKeepsTheEarlierPdf)
     registerAllObjectKinds();
     QTemporaryDir dir;
     qputenv("STICKWELL_HOME", QFile::encodeName(dir.path()));
-    const QString design = dir.filePath(QStringLiteral("counters.SW")), pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const QString design = dir.filePath(QStringLiteral("counters.SW")),
+                  pdf = dir.filePath(QStringLiteral("out.pdf"));
     {
         TGBasePanel panel;
         panel.AddObject(new TGCounterLabel, {5, 5, 120, 40});
@@ -60,7 +56,7 @@ TEST(FullDiskExport, AnExportThatCannotBeWrittenWholeFailsAndKeepsTheEarlierPdf)
     }
     const Finished first = exportLimited({"--export-pdf", design, pdf}, 0);
     ASSERT_EQ(first.code, 0) << first.err.toStdString();
-    const QByteArray earlier = contents(pdf);
+    const QByteArray earlier = swtest::fileContents(pdf);
     ASSERT_TRUE(earlier.startsWith("%PDF"));
 
     // Forty sheets of counters need many times what one did (the writer stops between pages); one
@@ -73,8 +69,9 @@ TEST(FullDiskExport, AnExportThatCannotBeWrittenWholeFailsAndKeepsTheEarlierPdf)
         const Finished full = exportLimited({"--export-pdf", design, pdf, "--pages", c.pages}, c.room);
         EXPECT_EQ(full.code, 1) << c.pages;
         EXPECT_EQ(full.err, "Unable to write to " + pdf + "; the disk may be full. No file was replaced.\n");
-        EXPECT_EQ(contents(pdf), earlier) << c.pages;
-        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_EQ(swtest::fileContents(pdf), earlier) << c.pages;
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden),
+                  QStringList());
     }
     qunsetenv("STICKWELL_HOME");
 }

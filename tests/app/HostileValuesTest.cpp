@@ -2,6 +2,7 @@
 // are read; font sizes and 3-D depths are kept as stored and limited where they are drawn; layout
 // numbers that are no numbers of inches are kept, and a sheet with them is refused with a message.
 #include "CommandLineRun.h"
+#include "TestSupport.h"
 #include "app/ObjectKinds.h"
 #include "app/Preferences.h"
 #include "document/TGLabelObjectFiler.h"
@@ -17,12 +18,6 @@
 namespace {
 
 constexpr int32_t intMin = std::numeric_limits<int32_t>::min(), intMax = std::numeric_limits<int32_t>::max();
-
-QByteArray contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class HostileValues : public ::testing::Test {
 protected:
@@ -105,7 +100,7 @@ TEST_F(HostileValues, FontSizesAndDepthsAreKeptAsStoredAndDrawnWithinLimits)
         const QString copy = dir.filePath(QStringLiteral("copy%1.SW").arg(n));
         const Outcome converted = run({"--convert", file, copy});
         EXPECT_EQ(converted.code, 0) << n << converted.err.toStdString();
-        EXPECT_EQ(contents(copy), contents(file)) << n;
+        EXPECT_EQ(swtest::fileContents(copy), swtest::fileContents(file)) << n;
         const Outcome exported = run({"--export-pdf", file, dir.filePath("big.pdf")});
         EXPECT_EQ(exported.code, 0) << n << exported.err.toStdString();
         const Outcome shown = run({"--export-png", file, dir.filePath("big.png")});
@@ -115,26 +110,32 @@ TEST_F(HostileValues, FontSizesAndDepthsAreKeptAsStoredAndDrawnWithinLimits)
 
 TEST_F(HostileValues, ALayoutWithNumbersNoSheetHasIsKeptButNotPrinted)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     struct Case {
         std::function<void(LabelLayout&)> edit;
         const char* refusal;
     };
     const Case cases[] = {
-        {[nan](LabelLayout& l) { l.TopMargin = nan; }, "Top Margin must be a number of inches from -1000 to 1000"},
-        {[inf](LabelLayout& l) { l.LeftMargin = -inf; }, "Left Margin must be a number of inches from -1000 to 1000"},
+        {[nan](LabelLayout& l) { l.TopMargin = nan; },
+         "Top Margin must be a number of inches from -1000 to 1000"},
+        {[inf](LabelLayout& l) { l.LeftMargin = -inf; },
+         "Left Margin must be a number of inches from -1000 to 1000"},
         {[](LabelLayout& l) { l.HorizontalPitch = 1e300; },
          "Horizontal Pitch must be a number of inches from -1000 to 1000"},
-        {[inf](LabelLayout& l) { l.PageHeight = inf; }, "Page Height must be a number of inches from -1000 to 1000"},
+        {[inf](LabelLayout& l) { l.PageHeight = inf; },
+         "Page Height must be a number of inches from -1000 to 1000"},
         {[nan](LabelLayout& l) { l.LowerHalfOffset = nan; },
          "Lower Half Offset must be a number of inches from -1000 to 1000"},
     };
     int n = 0;
     for (const Case& c : cases) {
-        const QString file = write(QStringLiteral("layout%1.SW").arg(n++), [](TGPLabel&) {}, c.edit);
+        const QString file = write(
+            QStringLiteral("layout%1.SW").arg(n++), [](TGPLabel&) {}, c.edit);
         const QString copy = dir.filePath(QStringLiteral("copy%1.SW").arg(n));
         EXPECT_EQ(run({"--convert", file, copy}).code, 0);
-        EXPECT_EQ(contents(copy), contents(file)) << n; // the numbers stay as they were
+        EXPECT_EQ(swtest::fileContents(copy), swtest::fileContents(file))
+            << n; // the numbers stay as they were
         const QString pdf = dir.filePath("never.pdf");
         const Outcome r = run({"--export-pdf", file, pdf});
         EXPECT_EQ(r.code, 1) << n;

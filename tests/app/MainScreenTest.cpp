@@ -1,5 +1,6 @@
 // The main window: its controls, first activation, change tracking, zoom, keys and file commands.
 #include "AppFixture.h"
+#include "TestSupport.h"
 #include "app/DesignHistory.h"
 #include "app/FileCommands.h"
 #include "app/MainScreenBuilder.h"
@@ -32,13 +33,7 @@ namespace {
 
 using MainScreenTest = AppFixture;
 
-QStringList captions(const QMenu* menu)
-{
-    QStringList out;
-    for (const QAction* a : menu->actions())
-        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return out;
-}
+using swtest::menuCaptions;
 
 // A tool whose object kind is missing must look unavailable, whatever the colours of its glyph.
 TEST_F(MainScreenTest, DisabledToolsLookFaded)
@@ -48,7 +43,8 @@ TEST_F(MainScreenTest, DisabledToolsLookFaded)
         const QImage image = icon.pixmap(QSize(24, 24), mode).toImage();
         qint64 sum = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+            for (int x = 0; x < image.width(); ++x)
+                sum += qAlpha(image.pixel(x, y));
         return sum;
     };
     int disabled = 0;
@@ -105,17 +101,18 @@ TEST_F(MainScreenTest, MenusHoldTheirItemsAndSeparatorsInOrder)
 {
     TSWMainScreen& w = window();
     const MainScreenUi& ui = w.Ui();
-    EXPECT_EQ(captions(ui.FileMenu),
+    EXPECT_EQ(menuCaptions(ui.FileMenu),
               QStringList({"&New", "&Open", "&Delete", "-", "Save", "Save &As...", "-", "&Print or Preview",
                            "Printer Fine &Tuning", "Printer &Setup", "-", "E&xit"}));
-    EXPECT_EQ(captions(ui.NewMenu), QStringList({"From Template", "User Defined Layout"}));
-    EXPECT_EQ(captions(ui.EditMenu),
+    EXPECT_EQ(menuCaptions(ui.NewMenu), QStringList({"From Template", "User Defined Layout"}));
+    EXPECT_EQ(menuCaptions(ui.EditMenu),
               QStringList({"&Undo", "&Redo", "-", "Default Font: Arial, 10 pt ",
                            "Change Label Layout    (" + w.Layout().TemplateName + ")"}));
-    EXPECT_EQ(captions(ui.ChangeLayoutMenu), QStringList({"From Template", "User Defined Layout"}));
-    EXPECT_EQ(captions(ui.HelpMenu), QStringList({"&Contents", "&About", "Frequently Asked Questions", "-",
-                                                  "Show Hints", "Configuration Information",
-                                                  "Technical Support", "-", "Visit Our Internet Website"}));
+    EXPECT_EQ(menuCaptions(ui.ChangeLayoutMenu), QStringList({"From Template", "User Defined Layout"}));
+    EXPECT_EQ(
+        menuCaptions(ui.HelpMenu),
+        QStringList({"&Contents", "&About", "Frequently Asked Questions", "-", "Show Hints",
+                     "Configuration Information", "Technical Support", "-", "Visit Our Internet Website"}));
     EXPECT_EQ(ui.Save->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(ui.Undo->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(ui.Redo->shortcuts(),

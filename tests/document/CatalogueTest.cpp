@@ -1,4 +1,5 @@
 // The template catalogue file: reading, writing, damaged input, where it is found, JSON lines.
+#include "StockSamples.h"
 #include "TestSupport.h"
 #include "document/LayoutRecord.h"
 #include "document/StreamWriter.h"
@@ -17,16 +18,6 @@
 using swtest::hex;
 
 namespace {
-
-LabelLayout stock(const QString& name, const QString& category, const QString& printer, const QString& paper)
-{
-    LabelLayout l;
-    l.TemplateName = name;
-    l.Category = category;
-    l.PrinterType = printer;
-    l.PaperCode = paper;
-    return l;
-}
 
 QList<LabelLayout> threeStocks()
 {

@@ -1,6 +1,9 @@
 #include "document/LabelLayout.h"
 #include "document/LabelShape.h"
+#include "document/LayoutRecord.h"
 #include "document/PaperCode.h"
+#include "document/StreamReader.h"
+#include "document/StreamWriter.h"
 #include "document/WorkingLayout.h"
 
 #include <cmath>
@@ -143,6 +146,50 @@ TEST(LabelLayout, WorkingCopyPassesThroughSinglePrecisionAndCutsTexts)
     EXPECT_EQ(r.TemplateName.size(), 60);
     EXPECT_EQ(r.Category.size(), 25);
     EXPECT_EQ(r.ArtName, "AV5160-TOO-L");
+}
+
+namespace {
+
+// Every field with a value of its own (exact in single precision): a field table entry that
+// named the wrong member, or one member twice, would lose one of them.
+LabelLayout everyFieldDistinct()
+{
+    LabelLayout l;
+    l.TemplateName = "Name";
+    l.LabelHeight = 1.5;
+    l.LabelWidth = 2.25;
+    l.LabelsAcross = 4;
+    l.LabelsDown = 7;
+    l.TopMargin = 0.375;
+    l.LeftMargin = 0.125;
+    l.HorizontalPitch = 2.5;
+    l.VerticalPitch = 1.75;
+    l.PageWidth = 9.5;
+    l.PageHeight = 12.5;
+    l.RightHalfOffset = 0.1; // half offsets are kept as doubles
+    l.LowerHalfOffset = -0.2;
+    l.PrinterType = "IJ";
+    l.PaperCode = "A4";
+    l.ShapeCode = "EL";
+    l.Category = "Category";
+    l.ArtName = "Art";
+    return l;
+}
+
+} // namespace
+
+TEST(LabelLayout, EveryFieldPassesThroughTheWorkingCopyAndTheRecord)
+{
+    const LabelLayout distinct = everyFieldDistinct();
+    WorkingLayout working;
+    working.take(distinct);
+    EXPECT_EQ(working.record(), distinct);
+
+    StreamWriter out;
+    LayoutRecord::write(out, distinct);
+    StreamReader in(out.bytes());
+    EXPECT_EQ(LayoutRecord::read(in), distinct);
+    EXPECT_TRUE(in.atEnd());
 }
 
 TEST(LabelLayout, PaperAndShapeCodes)

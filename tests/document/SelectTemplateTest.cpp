@@ -1,4 +1,5 @@
 // The template dialog, driven without exec(): filters, presets, type-ahead, description, choosing.
+#include "StockSamples.h"
 #include "document/TSelectTemplate.h"
 #include "document/TemplateCatalogue.h"
 #include "platform/Help.h"
@@ -15,16 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-LabelLayout stock(const char* name, const char* category, const char* printer, const char* paper)
-{
-    LabelLayout l;
-    l.TemplateName = name;
-    l.Category = category;
-    l.PrinterType = printer;
-    l.PaperCode = paper;
-    return l;
-}
 
 class SelectTemplate : public ::testing::Test {
 protected:

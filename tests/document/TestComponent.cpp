@@ -27,18 +27,6 @@ const PropertyTable& TestComponent::properties()
     return table;
 }
 
-QList<StoredComponent*> TestHost::storedComponents() const
-{
-    QList<StoredComponent*> out;
-    for (const auto& o : objects) out.append(o.get());
-    return out;
-}
-
-void TestHost::adoptComponents(std::vector<std::unique_ptr<StoredComponent>> components)
-{
-    for (auto& c : components) objects.push_back(std::move(c));
-}
-
 void registerTestClasses()
 {
     ClassRegistry::instance().registerClass<TestComponent>();

@@ -1,6 +1,6 @@
 #pragma once
 // A stored class with one property of every kind, and a host that keeps what the filer reads.
-#include "document/ComponentHost.h"
+#include "ComponentKeeper.h"
 #include "document/StoredBrush.h"
 #include "document/StoredComponent.h"
 #include "document/StoredFont.h"
@@ -21,9 +21,15 @@ public:
     }
     void Loaded() override { ++loadedCalls; }
 
-#define ACCESSOR(T, Name, field)                                                                                  \
-    T Name() const { return field; }                                                                               \
-    void Set##Name(T v) { field = v; }
+#define ACCESSOR(T, Name, field)                                                                             \
+    T Name() const                                                                                           \
+    {                                                                                                        \
+        return field;                                                                                        \
+    }                                                                                                        \
+    void Set##Name(T v)                                                                                      \
+    {                                                                                                        \
+        field = v;                                                                                           \
+    }
     ACCESSOR(int32_t, Left, left)
     ACCESSOR(int32_t, Top, top)
     ACCESSOR(int32_t, Count, count)
@@ -67,13 +73,9 @@ public:
     using TestComponent::TestComponent;
 };
 
-class TestHost : public ComponentHost {
+class TestHost : public swtest::ComponentKeeper {
 public:
-    QList<StoredComponent*> storedComponents() const override;
-    void adoptComponents(std::vector<std::unique_ptr<StoredComponent>> components) override;
     TestComponent* at(int i) const { return static_cast<TestComponent*>(objects.at(size_t(i)).get()); }
-    int count() const { return int(objects.size()); }
-    std::vector<std::unique_ptr<StoredComponent>> objects;
 };
 
 void registerTestClasses();

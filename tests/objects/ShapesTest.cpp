@@ -1,5 +1,6 @@
 // Shapes and lines: construction values, stored properties and their round trip through label
 // files, the screen geometry of their pens, their menus and commands.
+#include "ObjectFixture.h"
 #include "TestSupport.h"
 #include "document/ClassRegistry.h"
 #include "document/TGLabelObjectFiler.h"
@@ -17,24 +18,17 @@
 #include <gtest/gtest.h>
 
 using swtest::hex;
+using swtest::menuCaptions;
+using swtest::menuEntry;
 
 namespace {
 
-class Shapes : public ::testing::Test {
+class Shapes : public ObjectFixture {
 protected:
     void SetUp() override
     {
         registerLabelObjectKinds();
         panel.resize(300, 200);
-    }
-    void TearDown() override { sw::setModalRunner({}); }
-
-    template <class T> T* add(QRect r)
-    {
-        auto* object = new T;
-        object->Loaded();
-        panel.AddObject(object, r);
-        return object;
     }
 
     // The object drawn alone at (5, 5) on white.
@@ -59,26 +53,6 @@ protected:
             return int(QDialog::Accepted);
         });
     }
-
-    static QAction* entry(const QMenu* menu, const QString& caption)
-    {
-        for (QAction* a : menu->actions()) {
-            if (a->text() == caption) return a;
-            if (a->menu())
-                if (QAction* inner = entry(a->menu(), caption)) return inner;
-        }
-        return nullptr;
-    }
-
-    static QStringList captions(const QMenu* menu)
-    {
-        QStringList out;
-        for (const QAction* a : menu->actions())
-            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        return out;
-    }
-
-    TGBasePanel panel;
 };
 
 QByteArray name(const char* s)
@@ -293,74 +267,75 @@ TEST_F(Shapes, MenusAndTheirTicks)
                            "Center Vertically",
                            "Center Horizontally"};
     TGLabelShapes* rect = add<TGLabelShapes>({10, 10, 40, 30});
-    EXPECT_EQ(captions(rect->ObjectMenu()), base + QStringList({"-", "Background Color", "Line Color",
-                                                                "Line Thickness", "-", "Transparent"}));
+    EXPECT_EQ(menuCaptions(rect->ObjectMenu()), base + QStringList({"-", "Background Color", "Line Color",
+                                                                    "Line Thickness", "-", "Transparent"}));
     QStringList thickness;
     for (int n = 1; n <= 10; ++n)
         thickness << QStringLiteral("%1 Point").arg(n);
-    EXPECT_EQ(captions(entry(rect->ObjectMenu(), "Line Thickness")->menu()), thickness);
+    EXPECT_EQ(menuCaptions(menuEntry(rect->ObjectMenu(), "Line Thickness")->menu()), thickness);
 
     auto* round = new TGLabelShapes;
     round->SetShape(stRoundSquare);
     round->Loaded();
     panel.AddObject(round, {60, 10, 40, 40});
-    EXPECT_EQ(captions(round->ObjectMenu()).mid(base.size() + 6), QStringList({"-", "Degree of Rounding"}));
-    EXPECT_EQ(captions(entry(round->ObjectMenu(), "Degree of Rounding")->menu()),
+    EXPECT_EQ(menuCaptions(round->ObjectMenu()).mid(base.size() + 6),
+              QStringList({"-", "Degree of Rounding"}));
+    EXPECT_EQ(menuCaptions(menuEntry(round->ObjectMenu(), "Degree of Rounding")->menu()),
               QStringList({"20 %", "30 %", "40 %", "50 %", "60 %", "70 %", "80 %"}));
-    entry(round->ObjectMenu(), "70 %")->trigger();
+    menuEntry(round->ObjectMenu(), "70 %")->trigger();
     EXPECT_EQ(round->RoundPerc(), 70);
 
     rect->SetPen({sw::clBlack, pmCopy, psSolid, 3});
     rect->SetTransparent(true);
     emit rect->ObjectMenu()->aboutToShow();
-    EXPECT_TRUE(entry(rect->ObjectMenu(), "3 Point")->isChecked());
-    EXPECT_FALSE(entry(rect->ObjectMenu(), "1 Point")->isChecked());
-    EXPECT_TRUE(entry(rect->ObjectMenu(), "Transparent")->isChecked());
+    EXPECT_TRUE(menuEntry(rect->ObjectMenu(), "3 Point")->isChecked());
+    EXPECT_FALSE(menuEntry(rect->ObjectMenu(), "1 Point")->isChecked());
+    EXPECT_TRUE(menuEntry(rect->ObjectMenu(), "Transparent")->isChecked());
 
     TGLineShape* line = add<TGLineShape>({10, 100, 40, 30});
-    EXPECT_EQ(captions(line->ObjectMenu()),
+    EXPECT_EQ(menuCaptions(line->ObjectMenu()),
               base + QStringList({"-", "Style", "Color", "Line Thickness", "-", "Stretch To Edges"}));
-    EXPECT_EQ(captions(entry(line->ObjectMenu(), "Style")->menu()),
+    EXPECT_EQ(menuCaptions(menuEntry(line->ObjectMenu(), "Style")->menu()),
               QStringList({"Horizontal", "Vertical", "Angled Sloping Up", "Angled Sloping Down"}));
     QSignalSpy changed(&panel, &TGBasePanel::LabelChangedEvent);
-    entry(line->ObjectMenu(), "Angled Sloping Down")->trigger();
-    entry(line->ObjectMenu(), "8 Point")->trigger();
+    menuEntry(line->ObjectMenu(), "Angled Sloping Down")->trigger();
+    menuEntry(line->ObjectMenu(), "8 Point")->trigger();
     EXPECT_EQ(line->LineStyle(), stAngleSlopingDown);
     EXPECT_EQ(line->Pen().Width, 8);
     EXPECT_EQ(changed.count(), 2);
     emit line->ObjectMenu()->aboutToShow();
-    EXPECT_TRUE(entry(line->ObjectMenu(), "Angled Sloping Down")->isChecked());
-    EXPECT_FALSE(entry(line->ObjectMenu(), "Horizontal")->isChecked());
-    EXPECT_TRUE(entry(line->ObjectMenu(), "8 Point")->isChecked());
+    EXPECT_TRUE(menuEntry(line->ObjectMenu(), "Angled Sloping Down")->isChecked());
+    EXPECT_FALSE(menuEntry(line->ObjectMenu(), "Horizontal")->isChecked());
+    EXPECT_TRUE(menuEntry(line->ObjectMenu(), "8 Point")->isChecked());
 }
 
 TEST_F(Shapes, TransparencyAndColours)
 {
     TGLabelShapes* shape = add<TGLabelShapes>({10, 10, 40, 30});
     QSignalSpy changed(&panel, &TGBasePanel::LabelChangedEvent);
-    entry(shape->ObjectMenu(), "Transparent")->trigger();
+    menuEntry(shape->ObjectMenu(), "Transparent")->trigger();
     EXPECT_TRUE(shape->Transparent());
     EXPECT_EQ(shape->Brush().Style, bsClear);
     EXPECT_EQ(changed.count(), 1);
 
     answerColor(std::nullopt); // cancelled: nothing changes
-    entry(shape->ObjectMenu(), "Background Color")->trigger();
+    menuEntry(shape->ObjectMenu(), "Background Color")->trigger();
     EXPECT_TRUE(shape->Transparent());
     EXPECT_EQ(changed.count(), 1);
 
     answerColor(QColor(255, 0, 0)); // a background colour switches the fill on again
-    entry(shape->ObjectMenu(), "Background Color")->trigger();
+    menuEntry(shape->ObjectMenu(), "Background Color")->trigger();
     EXPECT_FALSE(shape->Transparent());
     EXPECT_EQ(shape->Brush(), StoredBrush({sw::clRed, bsSolid}));
     EXPECT_EQ(changed.count(), 2);
 
     answerColor(QColor(0, 0, 128));
-    entry(shape->ObjectMenu(), "Line Color")->trigger();
+    menuEntry(shape->ObjectMenu(), "Line Color")->trigger();
     EXPECT_EQ(shape->Pen().Color, sw::clNavy);
 
     TGLineShape* line = add<TGLineShape>({10, 100, 40, 30});
     answerColor(QColor(0, 128, 0));
-    entry(line->ObjectMenu(), "Color")->trigger();
+    menuEntry(line->ObjectMenu(), "Color")->trigger();
     EXPECT_EQ(line->Pen().Color, sw::clGreen);
 }
 

@@ -1,4 +1,5 @@
 // Text labels and counters: layout geometry, rotation, menus, dialogs and stepping.
+#include "ObjectFixture.h"
 #include "TestSupport.h"
 #include "document/ClassRegistry.h"
 #include "document/TGLabelObjectFiler.h"
@@ -14,14 +15,15 @@
 #include "surface/TGStickwellPanel32.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPicture>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QImage>
-#include <QPicture>
-#include <QPainter>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -29,7 +31,7 @@ using swtest::hex;
 
 namespace {
 
-class TextLabels : public ::testing::Test {
+class TextLabels : public ObjectFixture {
 protected:
     void SetUp() override
     {
@@ -37,23 +39,17 @@ protected:
         ClassRegistry::instance().registerClass<TGCounterLabel>();
         panel.resize(400, 300);
     }
-    void TearDown() override { sw::setModalRunner({}); }
-
-    template <class T> T* add(QRect r)
-    {
-        auto* object = new T;
-        object->Loaded();
-        panel.AddObject(object, r);
-        return object;
-    }
-    TGBasePanel panel;
 };
 
-int lineHeightOf(const TGBaseLabel& label)
+// A new label's face, Arial at 10 points (13 pixels), is drawn by Liberation Sans on the test
+// machines. Measured there once: a line is 17 pixels (height 15, internal leading 2, no external
+// leading) and the caption with its trailing blank, "Text ", is 27 pixels wide.
+constexpr int LineHeight = 17, CaptionAdvance = 27;
+
+void expectTheMeasuredFace(const TGBaseLabel& label)
 {
-    const QFont f = label.Font().toQFont(label.Zoom());
-    const QFontMetrics fm(f);
-    return fm.height() + std::max(0, fm.height() - f.pixelSize()) + std::max(0, fm.leading());
+    EXPECT_EQ(QFontInfo(label.Font().toQFont(label.Zoom())).family(), "Liberation Sans")
+        << "the fixed numbers of these tests were measured with Liberation Sans";
 }
 
 } // namespace
@@ -93,9 +89,9 @@ TEST_F(TextLabels, HorizontalHeightEndsBetweenLAnd1point2L)
 {
     TGPLabel* label = add<TGPLabel>({10, 10, 200, 300});
     label->Layout();
-    const int l = lineHeightOf(*label);
-    EXPECT_GE(label->Height(), l);
-    EXPECT_LE(label->Height(), int(l * 1.2));
+    expectTheMeasuredFace(*label);
+    EXPECT_GE(label->Height(), LineHeight);
+    EXPECT_LE(label->Height(), int(LineHeight * 1.2));
     EXPECT_EQ(label->Width(), 200); // the user's width stays
 
     TGPLabel* tiny = add<TGPLabel>({10, 10, 4, 4});
@@ -114,7 +110,7 @@ TEST_F(TextLabels, ShadowAndHighlightPlaceTheThreeCopies)
     EXPECT_EQ(label->TextOrigin(), QPoint(2, 2));
     EXPECT_EQ(label->HighlightOrigin(), QPoint(0, 0));
     EXPECT_EQ(label->ShadowOrigin(), QPoint(5, 5));
-    const int l = lineHeightOf(*label) + 5;
+    const int l = LineHeight + 5; // the shadow's and the highlight's depths
     EXPECT_GE(label->Height(), l);
     EXPECT_LE(label->Height(), int(l * 1.2));
 }
@@ -124,11 +120,11 @@ TEST_F(TextLabels, RightAlignmentLeavesOneBlank)
     TGPLabel* label = add<TGPLabel>({10, 10, 200, 40});
     label->SetAlignment(taRightJustify);
     label->Layout();
-    const QFontMetrics fm(label->Font().toQFont());
-    EXPECT_EQ(label->TextOrigin().x(), 200 - fm.horizontalAdvance(label->Caption() + " "));
+    expectTheMeasuredFace(*label);
+    EXPECT_EQ(label->TextOrigin().x(), 200 - CaptionAdvance);
     label->SetAlignment(taCenter);
     label->Layout();
-    EXPECT_EQ(label->TextOrigin().x(), 100 - fm.horizontalAdvance(label->Caption() + " ") / 2);
+    EXPECT_EQ(label->TextOrigin().x(), 100 - CaptionAdvance / 2);
 }
 
 TEST_F(TextLabels, RotatedLayoutsKeepTheTextInsideTheBox)
@@ -172,10 +168,12 @@ TEST_F(TextLabels, ObjectsBuildTheirMenuOnlyWhenItIsFirstAskedFor)
 {
     TGPLabel* label = add<TGPLabel>({10, 10, 50, 20});
     auto* counter = add<TGCounterLabel>({10, 40, 50, 20});
-    const auto read = TGLabelObjectFiler::decodeObjects(TGLabelObjectFiler::encodeObjects({label, counter}), panel, false);
+    const auto read =
+        TGLabelObjectFiler::decodeObjects(TGLabelObjectFiler::encodeObjects({label, counter}), panel, false);
     ASSERT_EQ(read.size(), 2);
-    for (TGGraphicControl* o : {static_cast<TGGraphicControl*>(label), static_cast<TGGraphicControl*>(counter),
-                                qobject_cast<TGGraphicControl*>(read[0]), qobject_cast<TGGraphicControl*>(read[1])})
+    for (TGGraphicControl* o :
+         {static_cast<TGGraphicControl*>(label), static_cast<TGGraphicControl*>(counter),
+          qobject_cast<TGGraphicControl*>(read[0]), qobject_cast<TGGraphicControl*>(read[1])})
         EXPECT_FALSE(o->MenuBuilt()) << o->metaObject()->className();
     EXPECT_TRUE(label->ObjectMenu()->actions().size() > 12);
     EXPECT_TRUE(label->MenuBuilt());
@@ -192,7 +190,8 @@ TEST_F(TextLabels, OnlyThePartOfALongCaptionThatCanShowIsLaidOutAndDrawn)
         return image;
     };
     QString text;
-    for (int i = 0; text.size() < 300000; ++i) text += QString::number(i) + QLatin1Char(' ');
+    for (int i = 0; text.size() < 300000; ++i)
+        text += QString::number(i) + QLatin1Char(' ');
     struct Case {
         TAlignment alignment;
         QString shortText; // what the box can show of the long one, as it is aligned
@@ -217,11 +216,9 @@ TEST_F(TextLabels, OnlyThePartOfALongCaptionThatCanShowIsLaidOutAndDrawn)
 TEST_F(TextLabels, MenusAndTicks)
 {
     TGPLabel* label = add<TGPLabel>({10, 10, 50, 20});
-    QStringList captions;
-    for (QAction* a : label->ObjectMenu()->actions())
-        captions << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(captions.mid(12), QStringList({"-", "Font", "3D Effects", "Alignment", "Transparent",
-                                             "Background Color", "Border", "-", "Text", "-", "Rotation"}));
+    EXPECT_EQ(swtest::menuCaptions(label->ObjectMenu()).mid(12),
+              QStringList({"-", "Font", "3D Effects", "Alignment", "Transparent", "Background Color",
+                           "Border", "-", "Text", "-", "Rotation"}));
     label->SetBorderStyle(bsSingle);
     label->SetAngle(180);
     label->UpdatePopupChecks();

@@ -1,6 +1,7 @@
 // What a PDF job leaves on disk when its file cannot be written whole: the check of the written
 // file, targets the user may not change, and part files left by processes that died mid-job.
 #include "ReportTestSupport.h"
+#include "TestSupport.h"
 #include "report/PdfFileCheck.h"
 #include "report/TReportPrinter.h"
 
@@ -16,19 +17,6 @@
 using namespace reporttest;
 
 namespace {
-
-QByteArray contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 struct PdfWrite : ::testing::Test {
     QTemporaryDir dir;
@@ -79,7 +67,7 @@ qint64 endedProcessId()
 TEST_F(PdfWrite, TheCheckAcceptsAWholeFileAndRefusesOneThatLostBytesAnywhere)
 {
     ASSERT_EQ(runJob(), QString());
-    const QByteArray whole = contents(pdf);
+    const QByteArray whole = swtest::fileContents(pdf);
     ASSERT_TRUE(PdfFileCheck::isComplete(pdf));
     const qsizetype middle = whole.size() / 2;
     struct Case {
@@ -95,7 +83,7 @@ TEST_F(PdfWrite, TheCheckAcceptsAWholeFileAndRefusesOneThatLostBytesAnywhere)
         {"not a PDF", QByteArray("earlier job")},
     };
     for (const Case& c : cases) {
-        writeBytes(pdf, c.bytes);
+        swtest::writeFileContents(pdf, c.bytes);
         EXPECT_FALSE(PdfFileCheck::isComplete(pdf)) << c.what;
     }
     EXPECT_FALSE(PdfFileCheck::isComplete(dir.filePath(QStringLiteral("missing.pdf"))));
@@ -112,10 +100,10 @@ TEST_F(PdfWrite, ATargetTheUserMayNotChangeIsRefusedAndKept)
     const Case cases[] = {
         {"a read-only file",
          [&] {
-             writeBytes(pdf, "earlier job");
+             swtest::writeFileContents(pdf, "earlier job");
              QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
          },
-         [&] { return contents(pdf) == "earlier job"; }},
+         [&] { return swtest::fileContents(pdf) == "earlier job"; }},
         {"a folder", [&] { QDir(dir.path()).mkdir(QStringLiteral("labels.pdf")); },
          [&] { return QFileInfo(pdf).isDir(); }},
     };
@@ -139,7 +127,7 @@ TEST_F(PdfWrite, PartFilesOfEndedProcessesGoAtTheNextJobIntoTheirFolder)
     const QStringList kept = {".other.pdf." + alive + ".7.part", // a job still running
                               ".notes.part", "labels.pdf." + dead + ".0.part", "readme.txt"};
     for (const QString& name : stale + kept)
-        writeBytes(dir.filePath(name), "x");
+        swtest::writeFileContents(dir.filePath(name), "x");
     ASSERT_EQ(runJob(), QString());
     QStringList expected = kept + QStringList{QStringLiteral("labels.pdf")};
     expected.sort();

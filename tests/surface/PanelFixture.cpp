@@ -50,26 +50,6 @@ MenuRecorder::~MenuRecorder()
     sw::setMenuPresenter({});
 }
 
-QStringList MenuRecorder::captions(const QMenu* menu)
-{
-    QStringList out;
-    if (!menu) return out;
-    for (const QAction* a : menu->actions())
-        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return out;
-}
-
-QAction* MenuRecorder::entry(const QMenu* menu, const QString& caption)
-{
-    if (!menu) return nullptr;
-    for (QAction* a : menu->actions()) {
-        if (a->text() == caption) return a;
-        if (a->menu())
-            if (QAction* inner = entry(a->menu(), caption)) return inner;
-    }
-    return nullptr;
-}
-
 void PanelFixture::SetUp()
 {
     previousHandler = qInstallMessageHandler(quietHandler);
@@ -86,7 +66,8 @@ void PanelFixture::TearDown()
 {
     // No button may stay down for the next test.
     for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (panel && (QGuiApplication::mouseButtons() & b)) QTest::mouseRelease(panel.get(), b, {}, QPoint(1, 1));
+        if (panel && (QGuiApplication::mouseButtons() & b))
+            QTest::mouseRelease(panel.get(), b, {}, QPoint(1, 1));
     panel.reset();
     sw::setScreenCursor(sw::crDefault);
     qInstallMessageHandler(previousHandler);

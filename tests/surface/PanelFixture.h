@@ -32,9 +32,6 @@ public:
     ~MenuRecorder();
     QList<QPointer<QMenu>> shown;
     QMenu* last() const { return shown.isEmpty() ? nullptr : shown.last().data(); }
-    // The captions of a menu's entries ("-" for separators).
-    static QStringList captions(const QMenu* menu);
-    static QAction* entry(const QMenu* menu, const QString& caption);
 };
 
 class PanelFixture : public ::testing::Test {

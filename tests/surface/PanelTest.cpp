@@ -1,6 +1,7 @@
 // The design panel driven with the mouse and the keys: its menu, selection by click and rubber
 // band, object creation with the tools, the clipboard, zoom, label size and the clamps.
 #include "PanelFixture.h"
+#include "TestSupport.h"
 #include "objects/TGLabelShapes.h"
 #include "objects/TGLineShape.h"
 #include "platform/ModalRunner.h"
@@ -34,7 +35,7 @@ protected:
         return on;
     }
 
-    void choose(const QString& caption) { MenuRecorder::entry(panel->PanelMenu(), caption)->trigger(); }
+    void choose(const QString& caption) { swtest::menuEntry(panel->PanelMenu(), caption)->trigger(); }
 
     QList<TGGraphicControl*> selection() const { return handle()->Selection(); }
 };
@@ -56,31 +57,31 @@ public:
 
 TEST_F(Panel, MenuEntriesAreEnabledByWhatThereIsToActOn)
 {
-    EXPECT_EQ(MenuRecorder::captions(panel->PanelMenu()), QStringList({"Bring To Front",
-                                                                       "Send To Back",
-                                                                       "-",
-                                                                       "Cut",
-                                                                       "Copy",
-                                                                       "Paste",
-                                                                       "-",
-                                                                       "Delete",
-                                                                       "-",
-                                                                       "Align Left",
-                                                                       "Align Right",
-                                                                       "Align Tops",
-                                                                       "Align Bottoms",
-                                                                       "-",
-                                                                       "Center Vertically",
-                                                                       "Center Horizontally",
-                                                                       "-",
-                                                                       "Lock All",
-                                                                       "Unlock All",
-                                                                       "-",
-                                                                       "Mark All Selectable",
-                                                                       "Mark All Unselectable",
-                                                                       "Select All",
-                                                                       "-",
-                                                                       "Font"}));
+    EXPECT_EQ(swtest::menuCaptions(panel->PanelMenu()), QStringList({"Bring To Front",
+                                                                     "Send To Back",
+                                                                     "-",
+                                                                     "Cut",
+                                                                     "Copy",
+                                                                     "Paste",
+                                                                     "-",
+                                                                     "Delete",
+                                                                     "-",
+                                                                     "Align Left",
+                                                                     "Align Right",
+                                                                     "Align Tops",
+                                                                     "Align Bottoms",
+                                                                     "-",
+                                                                     "Center Vertically",
+                                                                     "Center Horizontally",
+                                                                     "-",
+                                                                     "Lock All",
+                                                                     "Unlock All",
+                                                                     "-",
+                                                                     "Mark All Selectable",
+                                                                     "Mark All Unselectable",
+                                                                     "Select All",
+                                                                     "-",
+                                                                     "Font"}));
     const QStringList always{"Mark All Selectable", "Mark All Unselectable", "Select All"};
     EXPECT_EQ(enabledEntries(), always);
 
@@ -261,7 +262,7 @@ TEST_F(Panel, ToolsCreateTheirObjectsFromTheDraggedRectangle)
     panel->ClearObjects();
     panel->SetPanelState(psRoundRectangle);
     drag({10, 10}, {100, 60});
-    EXPECT_NE(MenuRecorder::entry(panel->Objects().first()->ObjectMenu(), "50 %"), nullptr);
+    EXPECT_NE(swtest::menuEntry(panel->Objects().first()->ObjectMenu(), "50 %"), nullptr);
 
     // A tool whose kind does not exist yet creates nothing; nor does pointing.
     panel->ClearObjects();
@@ -372,7 +373,7 @@ TEST_F(Panel, CutDeleteAndTheObjectsOwnClipboardCommands)
 
     // From its own menu an object is freed once the menu has finished with the click.
     QPointer<TGGraphicControl> last = panel->Objects().first();
-    MenuRecorder::entry(last->ObjectMenu(), "Delete")->trigger();
+    swtest::menuEntry(last->ObjectMenu(), "Delete")->trigger();
     EXPECT_FALSE(last.isNull());
     settle();
     EXPECT_TRUE(last.isNull());

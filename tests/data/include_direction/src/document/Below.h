@@ -1,0 +1,3 @@
+#pragma once
+#include "Upward.h"        // same folder: allowed
+#include "platform/Base.h" // below: allowed

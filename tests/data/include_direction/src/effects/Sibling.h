@@ -1,0 +1,3 @@
+#pragma once
+#include "objects/Kind.h" // same level: refused
+#include <QString>
