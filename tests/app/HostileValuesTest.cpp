@@ -93,6 +93,12 @@ TEST_F(HostileValues, FontSizesAndDepthsAreKeptAsStoredAndDrawnWithinLimits)
             l.SetDepthHighlight(intMax);
         },
         [](TGPLabel& l) {
+            StoredFont f = l.Font();
+            f.Name = QString(300000, QLatin1Char('F'));
+            l.SetFont(f);
+            EXPECT_EQ(f.toQFont().family().size(), StoredFont::MaxDrawnNameLength); // looked up cut
+        },
+        [](TGPLabel& l) {
             l.SetDepthShadow(intMax);
             l.SetDirectionShadow(sdDownLeft);
             l.SetDepthHighlight(intMin);
