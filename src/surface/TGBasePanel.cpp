@@ -589,7 +589,7 @@ void TGBasePanel::paintEvent(QPaintEvent* event)
         // A huge label (its size comes from the file) costs only what the screen shows of it.
         if (keepWhole)
             background = b.render();
-        else if (const QRect part = area.intersected(rect()); !part.isEmpty())
+        else if (const QRect part = LabelBackground::shownPart(painter, area & rect()); !part.isEmpty())
             painter.drawImage(part.topLeft(), b.render(part));
     }
     if (keepWhole) painter.drawImage(area.topLeft(), background, area);
