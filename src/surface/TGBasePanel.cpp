@@ -55,9 +55,10 @@ TGBasePanel::TGBasePanel(QWidget* parent) : QWidget(parent)
 
 TGBasePanel::~TGBasePanel()
 {
-    // Objects leave while the panel is still whole (they tell it as they go).
+    // Objects leave while the panel is still whole (they tell it as they go). Front to back: each
+    // is then first in both lists it leaves, so many objects go in linear time.
     while (!objects.isEmpty())
-        delete objects.last();
+        delete objects.first();
     delete panelMenu;
     QFile::remove(tempFile);
 }
@@ -198,7 +199,7 @@ void TGBasePanel::ClearObjects()
 {
     handle->ClearSelection();
     while (!objects.isEmpty())
-        delete objects.last();
+        delete objects.first();
 }
 
 void TGBasePanel::ResetCounters()
