@@ -26,7 +26,8 @@ TGBasePanel* panel = nullptr;
 void paintPanel(const LabelLayout& layout)
 {
     panel->SetLabelSizeFromInches(layout.ShapeCode, layout.LabelHeight, layout.LabelWidth);
-    for (TGGraphicControl* o : panel->Objects()) o->CheckBounds();
+    for (TGGraphicControl* o : panel->Objects())
+        o->CheckBounds();
     QImage screen(320, 200, QImage::Format_RGB32);
     panel->render(&screen);
 }

@@ -52,7 +52,8 @@ TEST(FullDiskExport, AnExportThatCannotBeWrittenWholeFailsAndKeepsTheEarlierPdf)
     registerAllObjectKinds();
     QTemporaryDir dir;
     qputenv("STICKWELL_HOME", QFile::encodeName(dir.path()));
-    const QString design = dir.filePath(QStringLiteral("counters.SW")), pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const QString design = dir.filePath(QStringLiteral("counters.SW")),
+                  pdf = dir.filePath(QStringLiteral("out.pdf"));
     {
         TGBasePanel panel;
         panel.AddObject(new TGCounterLabel, {5, 5, 120, 40});
@@ -74,7 +75,8 @@ TEST(FullDiskExport, AnExportThatCannotBeWrittenWholeFailsAndKeepsTheEarlierPdf)
         EXPECT_EQ(full.code, 1) << c.pages;
         EXPECT_EQ(full.err, "Unable to write to " + pdf + "; the disk may be full. No file was replaced.\n");
         EXPECT_EQ(contents(pdf), earlier) << c.pages;
-        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden),
+                  QStringList());
     }
     qunsetenv("STICKWELL_HOME");
 }

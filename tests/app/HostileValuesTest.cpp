@@ -144,23 +144,28 @@ TEST_F(HostileValues, WhatPrintsAlsoPreviews)
 
 TEST_F(HostileValues, ALayoutWithNumbersNoSheetHasIsKeptButNotPrinted)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     struct Case {
         std::function<void(LabelLayout&)> edit;
         const char* refusal;
     };
     const Case cases[] = {
-        {[nan](LabelLayout& l) { l.TopMargin = nan; }, "Top Margin must be a number of inches from -1000 to 1000"},
-        {[inf](LabelLayout& l) { l.LeftMargin = -inf; }, "Left Margin must be a number of inches from -1000 to 1000"},
+        {[nan](LabelLayout& l) { l.TopMargin = nan; },
+         "Top Margin must be a number of inches from -1000 to 1000"},
+        {[inf](LabelLayout& l) { l.LeftMargin = -inf; },
+         "Left Margin must be a number of inches from -1000 to 1000"},
         {[](LabelLayout& l) { l.HorizontalPitch = 1e300; },
          "Horizontal Pitch must be a number of inches from -1000 to 1000"},
-        {[inf](LabelLayout& l) { l.PageHeight = inf; }, "Page Height must be a number of inches from -1000 to 1000"},
+        {[inf](LabelLayout& l) { l.PageHeight = inf; },
+         "Page Height must be a number of inches from -1000 to 1000"},
         {[nan](LabelLayout& l) { l.LowerHalfOffset = nan; },
          "Lower Half Offset must be a number of inches from -1000 to 1000"},
     };
     int n = 0;
     for (const Case& c : cases) {
-        const QString file = write(QStringLiteral("layout%1.SW").arg(n++), [](TGPLabel&) {}, c.edit);
+        const QString file = write(
+            QStringLiteral("layout%1.SW").arg(n++), [](TGPLabel&) {}, c.edit);
         const QString copy = dir.filePath(QStringLiteral("copy%1.SW").arg(n));
         EXPECT_EQ(run({"--convert", file, copy}).code, 0);
         EXPECT_EQ(contents(copy), contents(file)) << n; // the numbers stay as they were
