@@ -3,6 +3,7 @@
 #include "platform/ProgramDirectory.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -12,7 +13,10 @@ namespace fuzzsupport {
 QString startQt(const char* name)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QTemporaryDir home;
+    // In memory where there is such a file system: saving syncs to disk, which would dominate.
+    static QTemporaryDir home(QDir(QStringLiteral("/dev/shm")).exists()
+                                  ? QStringLiteral("/dev/shm/stickwell-fuzz-XXXXXX")
+                                  : QDir::tempPath() + QStringLiteral("/stickwell-fuzz-XXXXXX"));
     setenv("STICKWELL_HOME", QFile::encodeName(home.path()).constData(), 1);
     sw::resetProgramDirectory();
     static int argc = 1;

@@ -87,8 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     preview.SetStream(&stream);
     try {
         preview.Start();
-        // A few pages at 10 %: the reader's checks, not the size of the bitmap, are the point.
-        for (int page = preview.FirstPage(), shown = 0; page <= preview.LastPage() && shown < 4; ++page, ++shown)
+        // Two pages at 10 % (the second through the page links): the reader's checks, not the
+        // size of the bitmap, are the point.
+        for (int page = preview.FirstPage(), shown = 0; page <= preview.LastPage() && shown < 2;
+             ++page, ++shown)
             preview.RenderPage(page, 10);
         preview.Finish();
     } catch (const ReportError&) {

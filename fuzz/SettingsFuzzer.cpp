@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(again.readSectionValues(QStringLiteral("MRU")) == recent);
     }
     // Damaged copies would pile up run after run.
-    for (const QString& name : QDir(home).entryList(QDir::Files | QDir::Hidden)) QFile::remove(home + name);
+    for (const QString& name : QDir(home).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(home + name);
     return 0;
 }

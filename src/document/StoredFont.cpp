@@ -20,7 +20,7 @@ void StoredFont::setPointSize(int points)
 
 QFont StoredFont::toQFont(float zoom) const
 {
-    QFont font(Name);
+    QFont font(Name.left(MaxDrawnNameLength));
     int pixels;
     if (zoom == 1.0f) {
         // A negative height is the character height; a positive one the cell height, of which the

@@ -12,6 +12,8 @@ enum TFontStyle : uint32_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrike
 struct StoredFont {
     // Heights beyond these are kept as stored but drawn at the limit: no face is drawn larger.
     static constexpr int MaxPixelHeight = 1 << 20, MaxDrawnPixels = 4000;
+    // No face has a longer name; a longer one is kept as stored and looked up cut to this.
+    static constexpr int MaxDrawnNameLength = 255;
 
     TColor Color = sw::clWindowText;
     int32_t Height = -11; // 8 points at 96 pixels per inch

@@ -48,7 +48,10 @@ IniFile::IniFile(const QString& fileName) : path(fileName)
     }
     if (bytes.contains("\r\n")) newline = QStringLiteral("\r\n");
     QString text = decode(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    // Byte-order marks before the first line are no part of it, however many there are: keeping
+    // one would hide the first section until a save wrote the file without it.
+    while (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lines = text.split(QLatin1Char('\n'));

@@ -33,7 +33,8 @@ RegularFile::Status openFailure(const QByteArray& name, int error)
     if (error != ENOENT && error != ENOTDIR) return RegularFile::Status::Unreadable;
     // A symbolic link whose target is gone names something the user made: not "absent".
     struct stat link {};
-    return ::lstat(name.constData(), &link) == 0 ? RegularFile::Status::Unreadable : RegularFile::Status::Missing;
+    return ::lstat(name.constData(), &link) == 0 ? RegularFile::Status::Unreadable
+                                                 : RegularFile::Status::Missing;
 }
 
 // Reads until the end, or until one byte more than the limit shows the file is too large.
@@ -99,11 +100,16 @@ RegularFile::Result RegularFile::read(const QString& path, qint64 maxBytes)
 QString RegularFile::message(Status status, const QString& path)
 {
     switch (status) {
-    case Status::Ok: return {};
-    case Status::Missing: return QStringLiteral("File %1 not found").arg(path);
-    case Status::NotRegular: return QStringLiteral("Cannot open file %1: it is not a regular file").arg(path);
-    case Status::Unreadable: return QStringLiteral("Cannot open file %1").arg(path);
-    case Status::TooLarge: return QStringLiteral("Cannot open file %1: it is too large").arg(path);
+    case Status::Ok:
+        return {};
+    case Status::Missing:
+        return QStringLiteral("File %1 not found").arg(path);
+    case Status::NotRegular:
+        return QStringLiteral("Cannot open file %1: it is not a regular file").arg(path);
+    case Status::Unreadable:
+        return QStringLiteral("Cannot open file %1").arg(path);
+    case Status::TooLarge:
+        return QStringLiteral("Cannot open file %1: it is too large").arg(path);
     }
     return {};
 }

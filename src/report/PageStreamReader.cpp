@@ -7,11 +7,14 @@
 
 namespace {
 // Values beyond these do not come from a label; they would only make the painter work for ever.
+// Everything a label file may hold and print stays within them, so a page that printed previews:
+// positions reach 501 label positions at pitches of 1000 inches, a pen of the widest stored width
+// is over 10,000 hundredths of an inch.
 constexpr qint32 maxImageSide = 1 << 15;
-constexpr double maxInches = 10000.0;
+constexpr double maxInches = 1.0e7;
 constexpr double maxPoints = 10000.0;
 constexpr double maxPercent = 10000.0;
-constexpr qint32 maxPenWidth = 10000;
+constexpr qint32 maxPenWidth = 1 << 20;
 constexpr qint32 maxPicturePixels = 1 << 22;
 } // namespace
 

@@ -31,6 +31,8 @@ struct ReportBrush {
 };
 
 struct ReportFont {
+    // No face has a longer name: a longer one is looked up cut to this many characters.
+    static constexpr int MaxNameLength = 255;
     QString name = QStringLiteral("Arial");
     double size = 10.0; // points
     TColor color = sw::clBlack;

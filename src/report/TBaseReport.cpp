@@ -379,7 +379,7 @@ double TBaseReport::textWidth(const QString& text) const
     // Measured at a fixed large size and scaled: the result does not depend on the output's
     // resolution, so a recorded page and a printed one advance the cursor alike.
     constexpr int measurePixels = 1000;
-    QFont qfont(font.name);
+    QFont qfont(font.name.left(ReportFont::MaxNameLength));
     qfont.setPixelSize(measurePixels);
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);

@@ -118,7 +118,7 @@ QBrush TCanvasReport::deviceBrush() const
 QFont TCanvasReport::deviceFont() const
 {
     const ReportFont& f = Font();
-    QFont qfont(f.name);
+    QFont qfont(f.name.left(ReportFont::MaxNameLength));
     qfont.setPixelSize(std::clamp(FontHeightPixels(), 1, maxFontPixels));
     qfont.setBold(f.bold);
     qfont.setItalic(f.italic);

@@ -53,6 +53,17 @@ void LabelBackground::drawDottedOutline(QPainter& painter, const QRect& r)
     painter.restore();
 }
 
+QRect LabelBackground::shownPart(const QPainter& painter, const QRect& area)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device) return area;
+    bool invertible = false;
+    const QTransform toPanel = painter.deviceTransform().inverted(&invertible);
+    if (!invertible) return area;
+    return area & toPanel.mapRect(QRect(0, 0, device->width(), device->height()));
+}
+
 QImage LabelBackground::render(const QRect& area) const
 {
     const QSize devicePixels = (QSizeF(area.size()) * devicePixelRatio).toSize();

@@ -38,4 +38,7 @@ struct LabelBackground {
     QImage render(const QRect& area) const;
     // Panels up to this many pixels keep their background whole; larger ones draw what is exposed.
     static constexpr qint64 MaxKeptPixels = 4 * 1024 * 1024;
+    // The part of `area` (panel pixels) that the painter's device can show: a window's backing
+    // store or a small image never needs more of a huge panel than that.
+    static QRect shownPart(const QPainter& painter, const QRect& area);
 };

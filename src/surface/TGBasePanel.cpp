@@ -55,9 +55,10 @@ TGBasePanel::TGBasePanel(QWidget* parent) : QWidget(parent)
 
 TGBasePanel::~TGBasePanel()
 {
-    // Objects leave while the panel is still whole (they tell it as they go).
+    // Objects leave while the panel is still whole (they tell it as they go). Front to back: each
+    // is then first in both lists it leaves, so many objects go in linear time.
     while (!objects.isEmpty())
-        delete objects.last();
+        delete objects.first();
     delete panelMenu;
     QFile::remove(tempFile);
 }
@@ -199,7 +200,7 @@ void TGBasePanel::ClearObjects()
 {
     handle->ClearSelection();
     while (!objects.isEmpty())
-        delete objects.last();
+        delete objects.first();
 }
 
 void TGBasePanel::ResetCounters()
@@ -594,7 +595,7 @@ void TGBasePanel::paintEvent(QPaintEvent* event)
         // A huge label (its size comes from the file) costs only what the screen shows of it.
         if (keepWhole)
             background = b.render();
-        else if (const QRect part = area.intersected(rect()); !part.isEmpty())
+        else if (const QRect part = LabelBackground::shownPart(painter, area & rect()); !part.isEmpty())
             painter.drawImage(part.topLeft(), b.render(part));
     }
     if (keepWhole)

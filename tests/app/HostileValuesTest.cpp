@@ -6,7 +6,9 @@
 #include "app/ObjectKinds.h"
 #include "app/Preferences.h"
 #include "document/TGLabelObjectFiler.h"
+#include "objects/TGLabelShapes.h"
 #include "objects/TGPLabel.h"
+#include "surface/TGBasePanel.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,6 +90,12 @@ TEST_F(HostileValues, FontSizesAndDepthsAreKeptAsStoredAndDrawnWithinLimits)
             l.SetDepthHighlight(intMax);
         },
         [](TGPLabel& l) {
+            StoredFont f = l.Font();
+            f.Name = QString(300000, QLatin1Char('F'));
+            l.SetFont(f);
+            EXPECT_EQ(f.toQFont().family().size(), StoredFont::MaxDrawnNameLength); // looked up cut
+        },
+        [](TGPLabel& l) {
             l.SetDepthShadow(intMax);
             l.SetDirectionShadow(sdDownLeft);
             l.SetDepthHighlight(intMin);
@@ -106,6 +114,27 @@ TEST_F(HostileValues, FontSizesAndDepthsAreKeptAsStoredAndDrawnWithinLimits)
         const Outcome shown = run({"--export-png", file, dir.filePath("big.png")});
         EXPECT_EQ(shown.code, 0) << n << shown.err.toStdString();
     }
+}
+
+TEST_F(HostileValues, WhatPrintsAlsoPreviews)
+{
+    // The widest pen a shape may draw with, and an object at the far edge of what a file may hold.
+    TGBasePanel panel;
+    auto* shape = new TGLabelShapes;
+    shape->SetPen({sw::clBlack, pmCopy, psSolid, 10000});
+    panel.AddObject(shape, {0, 0, 50, 50});
+    auto* far = new TGLabelShapes;
+    panel.AddObject(far, {(1 << 20) - 100, (1 << 20) - 100, 50, 50});
+    LabelLayout layout;
+    layout.LabelsAcross = 501;
+    layout.LabelsDown = 1;
+    layout.HorizontalPitch = 1000;
+    const QString file = dir.filePath("wide.SW");
+    TGLabelObjectFiler::SaveDesign(panel, file, layout);
+    const Outcome printed = run({"--export-pdf", file, dir.filePath("wide.pdf"), "--positions", "1,501"});
+    EXPECT_EQ(printed.code, 0) << printed.err.toStdString();
+    const Outcome previewed = run({"--export-png", file, dir.filePath("wide.png"), "--zoom", "10"});
+    EXPECT_EQ(previewed.code, 0) << previewed.err.toStdString();
 }
 
 TEST_F(HostileValues, ALayoutWithNumbersNoSheetHasIsKeptButNotPrinted)

@@ -140,7 +140,8 @@ TEST_F(IniFileTest, ADamagedFileGivesDefaultsAndIsKeptAsideWhenWritten)
 
 TEST_F(IniFileTest, EveryDamagedCopyIsKeptUnderANumberOfItsOwn)
 {
-    const QByteArray damaged[] = {QByteArray("first\0", 6), QByteArray("second\0", 7), QByteArray("third\0", 6)};
+    const QByteArray damaged[] = {QByteArray("first\0", 6), QByteArray("second\0", 7),
+                                  QByteArray("third\0", 6)};
     for (const QByteArray& bytes : damaged) {
         write(bytes);
         IniFile ini(path);
@@ -201,6 +202,22 @@ TEST_F(IniFileTest, SomethingThatCannotBeReadIsNeverWrittenOver)
         EXPECT_NO_THROW(ini.save()) << c.what;
         EXPECT_TRUE(c.intact()) << c.what;
         EXPECT_FALSE(QFileInfo::exists(path + ".damaged")) << c.what;
+    }
+}
+
+TEST_F(IniFileTest, ByteOrderMarksBeforeTheFirstSectionAreNoPartOfIt)
+{
+    // Found by fuzzing: with one mark too many the first section was hidden, and the saved file
+    // (written without the marks) then read differently from what had been written.
+    for (const QByteArray& marks :
+         {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF")}) {
+        write(marks + "[Printer]\r\nTopMarginNudge=-3\r\n");
+        IniFile ini(path);
+        EXPECT_EQ(ini.readInteger("Printer", "TopMarginNudge", 0), -3) << marks.size();
+        ini.writeInteger("Printer", "TopMarginNudge", 5);
+        ini.save();
+        EXPECT_EQ(IniFile(path).readInteger("Printer", "TopMarginNudge", 0), 5) << marks.size();
+        EXPECT_EQ(contents(), "[Printer]\r\nTopMarginNudge=5\r\n");
     }
 }
 

@@ -41,7 +41,7 @@ TEST(RegularFile, ReadsRegularFilesAndRefusesEverythingElseAtOnce)
         {dir.filePath("missing/below"), 10, Status::Missing, {}},
         {dir.filePath("dangling"), 10, Status::Unreadable, {}},
         {dir.filePath("folder"), 10, Status::NotRegular, {}},
-        {fifo, 10, Status::NotRegular, {}}, // would block for a writer
+        {fifo, 10, Status::NotRegular, {}},        // would block for a writer
         {"/dev/zero", 10, Status::NotRegular, {}}, // its size is 0, its content endless
     };
     for (const Case& c : cases) {

@@ -339,6 +339,18 @@ TEST_F(PrintCommand, AFailureIsReportedAndLeavesNoScratchFile)
     EXPECT_EQ(design.Zoom(), 2.0f);
 }
 
+TEST_F(PrintCommand, ALayoutWithNumbersNoSheetHasIsRefusedWithItsMessage)
+{
+    TGStickwellPanel32 design;
+    design.resize(254, 96);
+    LabelLayout layout = avery5160();
+    layout.TopMargin = std::numeric_limits<double>::quiet_NaN(); // as a damaged file may hold it
+    LabelPrintCommand::Run(design, layout, {}, nullptr);
+    EXPECT_EQ(messages->texts(), QStringList({"Top Margin must be a number of inches from -1000 to 1000"}));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(QFile::exists(scratch(0)));
+}
+
 // --- The printer list
 
 TEST(PrinterList, DefaultIsTheSystemsOrThePdfPrinterAndAnEmptyListHasNone)

@@ -45,6 +45,25 @@ TEST_F(PanelPaint, GridDotsAreAndedWithTheDrawingInsideTheOutline)
     EXPECT_EQ(snapshot().pixelColor(2, 2), white);
 }
 
+TEST_F(PanelPaint, AHugePanelDrawsOnlyWhatTheDeviceCanShow)
+{
+    // Far beyond any sheet (over 10,000 inches wide); its background whole would be gigabytes.
+    panel->resize(1 << 20, 20000);
+    panel->SetShape(lsRectangle);
+    panel->SetShowGrid(true);
+    QImage corner(64, 48, QImage::Format_RGB32);
+    corner.fill(grey);
+    panel->render(&corner);
+    EXPECT_EQ(corner.pixelColor(0, 0), black); // the outline
+    EXPECT_EQ(corner.pixelColor(2, 2), green); // a grid dot
+    EXPECT_EQ(corner.pixelColor(3, 3), white);
+    QImage elsewhere(64, 48, QImage::Format_RGB32);
+    elsewhere.fill(grey);
+    panel->render(&elsewhere, QPoint(), QRegion(500000, 10000, 64, 48));
+    EXPECT_EQ(elsewhere.pixelColor(2, 2), green); // 500002 and 10002 lie on the 4 x 4 grid
+    EXPECT_EQ(elsewhere.pixelColor(1, 1), white);
+}
+
 TEST_F(PanelPaint, EachOutlineShapeAndItsClipping)
 {
     panel->resize(200, 100);
