@@ -25,7 +25,17 @@
 
 namespace {
 
-using KeepingWork = AppFixture;
+class KeepingWork : public AppFixture {
+protected:
+    // Larger than the design, so there is free area beside the label.
+    TSWMainScreen& shownWindow()
+    {
+        TSWMainScreen& w = window();
+        w.resize(900, 700);
+        w.show();
+        return w;
+    }
+};
 
 // Every command that would replace or close the design asks first; Cancel leaves all as it was.
 TEST_F(KeepingWork, CancelOnSaveChangesKeepsTheWorkForEveryCommandThatAsks)
@@ -113,9 +123,7 @@ TEST_F(KeepingWork, TheRealQuestionBoxGivesCancelForEscapeAndItsCloseButton)
 // mouse for a possible drag. The dialogs its menu opens must still get the mouse.
 TEST_F(KeepingWork, DialogsFromAnUnselectedObjectsMenuAnswerTheMouse)
 {
-    TSWMainScreen& w = window();
-    w.resize(900, 700);
-    w.show();
+    TSWMainScreen& w = shownWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     TGStickwellPanel32* panel = w.LabelPanel();
 
@@ -181,9 +189,7 @@ TEST_F(KeepingWork, DialogsFromAnUnselectedObjectsMenuAnswerTheMouse)
 
 TEST_F(KeepingWork, ClickingBesideTheLabelDeselects)
 {
-    TSWMainScreen& w = window();
-    w.resize(900, 700);
-    w.show();
+    TSWMainScreen& w = shownWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     TGStickwellPanel32* panel = w.LabelPanel();
     TNoteObject* note = addNote("selected");

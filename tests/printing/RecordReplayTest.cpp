@@ -6,8 +6,8 @@
 #include "report/TReportFiler.h"
 
 #include <QBuffer>
-#include <QPicture>
 #include <QPainter>
+#include <QPicture>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <limits>
@@ -115,6 +115,21 @@ QImage replay(QByteArray bytes, int page, double zoom, double sheetInches = 2)
     QImage image = whiteSheet(capsAt(96, sheetInches, sheetInches), zoom);
     EXPECT_TRUE(preview.PlayPage(page, &image, zoom));
     return image;
+}
+
+// Plays the stream's first page back; the preview's message when it refuses it, else nothing.
+QString previewRefusal(QByteArray bytes)
+{
+    QBuffer stream(&bytes);
+    TFilePreview preview;
+    preview.SetStream(&stream);
+    try {
+        preview.Start();
+        preview.RenderPage(preview.FirstPage(), 100);
+    } catch (const ReportError& e) {
+        return e.message();
+    }
+    return {};
 }
 
 } // namespace
@@ -260,17 +275,11 @@ TEST(RecordReplay, ADamagedStreamIsRefusedNeverReadBeyond)
     ASSERT_GT(good.size(), 200);
     const QuietQt quiet;
     int refused = 0;
-    const auto tryToShow = [&refused](QByteArray bytes) {
-        QBuffer stream(&bytes);
-        TFilePreview preview;
-        preview.SetStream(&stream);
-        try {
-            preview.Start();
-            preview.RenderPage(preview.FirstPage(), 100);
-        } catch (const ReportError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("The preview pages are damaged."));
-            ++refused;
-        }
+    const auto tryToShow = [&refused](const QByteArray& bytes) {
+        const QString refusal = previewRefusal(bytes);
+        if (refusal.isEmpty()) return;
+        EXPECT_EQ(refusal, QStringLiteral("The preview pages are damaged."));
+        ++refused;
     };
     for (qsizetype length = 0; length < good.size(); ++length)
         tryToShow(good.left(length));
@@ -298,18 +307,7 @@ TEST(RecordReplay, APictureFrameBeyondAnySheetIsRefused)
     const auto le = [](qint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
     const qsizetype frame = good.indexOf(le(12345) + le(23456) + le(345) + le(456));
     ASSERT_GE(frame, 0);
-    const auto show = [](QByteArray bytes) -> QString {
-        QBuffer stream(&bytes);
-        TFilePreview preview;
-        preview.SetStream(&stream);
-        try {
-            preview.Start();
-            preview.RenderPage(preview.FirstPage(), 100);
-        } catch (const ReportError& e) {
-            return e.message();
-        }
-        return {};
-    };
+    const auto show = previewRefusal;
     EXPECT_EQ(show(good), QString());
     const QuietQt quiet;
     // Each of x, y, width and height at the ends of int: the frame's right or bottom would overflow.
@@ -321,4 +319,3 @@ TEST(RecordReplay, APictureFrameBeyondAnySheetIsRefused)
         }
     }
 }
-
