@@ -18,7 +18,9 @@ for entry in "${targets[@]}"; do
     name=${entry%%:*}
     runs=$((${entry#*:} * scale))
     work=$(mktemp -d)
-    corpora=("$work" "$here/corpus/$name")
+    corpora=("$work")
+    # A target whose seeds are all made at run time has no folder of its own in the tree.
+    [[ -d "$here/corpus/$name" ]] && corpora+=("$here/corpus/$name")
     if [[ $name == page_stream ]]; then
         # The writer records this target's seeds, so they always have the current format.
         export STICKWELL_FUZZ_SEEDS=$work/seeds

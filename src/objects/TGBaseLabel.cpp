@@ -370,27 +370,26 @@ void TGBaseLabel::BuildMenu(QMenu& m)
     QMenu* align = m.addMenu(QStringLiteral("Alignment"));
     const std::pair<const char*, TAlignment> alignments[] = {
         {"Left", taLeftJustify}, {"Center", taCenter}, {"Right", taRightJustify}};
-    for (const auto& [caption, value] : alignments) {
-        QAction* item = align->addAction(QLatin1String(caption), this, [this, value = value] {
-            SetAlignment(value);
-            NotifyChanged();
-        });
-        item->setCheckable(true);
-        alignmentItems[value] = item;
-    }
-    transparentItem =
-        m.addAction(QStringLiteral("Transparent"), this, [this] { SetTransparent(!transparent); });
-    transparentItem->setCheckable(true);
+    for (const auto& [caption, value] : alignments)
+        addTicked(
+            *align, QLatin1String(caption),
+            [this, value = value] {
+                SetAlignment(value);
+                NotifyChanged();
+            },
+            [this, value = value] { return alignment == value; });
+    addTicked(
+        m, QStringLiteral("Transparent"), [this] { SetTransparent(!transparent); },
+        [this] { return transparent; });
     m.addAction(QStringLiteral("Background Color"), this, [this] {
         if (const auto color = sw::chooseColor(backColor)) {
             SetBackColor(*color);
             SetTransparent(false);
         }
     });
-    borderItem = m.addAction(QStringLiteral("Border"), this,
-                             [this] { SetBorderStyle(borderStyle == bsSingle ? bsNone : bsSingle); });
-    borderItem->setCheckable(true);
-    UpdatePopupChecks();
+    addTicked(
+        m, QStringLiteral("Border"), [this] { SetBorderStyle(borderStyle == bsSingle ? bsNone : bsSingle); },
+        [this] { return borderStyle == bsSingle; });
 }
 
 void TGBaseLabel::AddRotationMenu(QMenu& m)
@@ -399,27 +398,14 @@ void TGBaseLabel::AddRotationMenu(QMenu& m)
     QMenu* rotation = m.addMenu(QStringLiteral("Rotation"));
     const std::pair<const char*, int> angles[] = {
         {"No Rotation", 0}, {"90 Degrees", 90}, {"180 Degrees", 180}, {"270 Degrees", 270}};
-    for (int i = 0; i < 4; ++i) {
-        const int a = angles[i].second;
-        rotationItems[i] = rotation->addAction(QLatin1String(angles[i].first), this, [this, a] {
-            SetAngle(a);
-            NotifyChanged();
-        });
-        rotationItems[i]->setCheckable(true);
-    }
-    hasRotationMenu = true;
-    UpdatePopupChecks();
-}
-
-void TGBaseLabel::UpdatePopupChecks()
-{
-    if (borderItem) borderItem->setChecked(borderStyle == bsSingle);
-    if (transparentItem) transparentItem->setChecked(transparent);
-    for (int i = 0; i < 3; ++i)
-        if (alignmentItems[i]) alignmentItems[i]->setChecked(i == alignment);
-    if (!hasRotationMenu) return;
-    for (int i = 0; i < 4; ++i)
-        rotationItems[i]->setChecked(angle == i * 90);
+    for (const auto& [caption, a] : angles)
+        addTicked(
+            *rotation, QLatin1String(caption),
+            [this, a = a] {
+                SetAngle(a);
+                NotifyChanged();
+            },
+            [this, a = a] { return angle == a; });
 }
 
 QPicture TGBaseLabel::MakeMetafile()

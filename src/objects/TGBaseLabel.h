@@ -79,7 +79,6 @@ public:
     void BuildMenu(QMenu& menu) override;
     void Paint(QPainter& painter) override;
     void CheckBounds() override;
-    void UpdatePopupChecks() override;
     void SetObjectFont(const StoredFont& value) override;
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
 
@@ -118,10 +117,4 @@ private:
     Edges textRect, shadowRect, highlightRect;
     int textWidth = 0;
     bool layoutDirty = true;
-
-    QAction* borderItem = nullptr;
-    QAction* transparentItem = nullptr;
-    QAction* alignmentItems[3] = {};
-    QAction* rotationItems[4] = {};
-    bool hasRotationMenu = false;
 };

@@ -143,10 +143,11 @@ void TGLabelShapes::BuildMenu(QMenu& m)
     m.addSeparator();
     m.addAction(QStringLiteral("Background Color"), this, &TGLabelShapes::ChooseBackgroundColor);
     m.addAction(QStringLiteral("Line Color"), this, &TGLabelShapes::ChooseLineColor);
-    thicknessItems = addThicknessMenu(m, this, [this](int n) { SetThickness(n); });
+    addThicknessMenu(
+        m, *this, [this](int n) { SetThickness(n); }, [this] { return pen.Width; });
     m.addSeparator();
-    transparentItem = m.addAction(QStringLiteral("Transparent"), this, &TGLabelShapes::ToggleTransparent);
-    transparentItem->setCheckable(true);
+    addTicked(
+        m, QStringLiteral("Transparent"), [this] { ToggleTransparent(); }, [this] { return transparent; });
     // The rounding entries belong to the shape the object has when its menu is built.
     if (isRounded()) {
         m.addSeparator();
@@ -155,12 +156,6 @@ void TGLabelShapes::BuildMenu(QMenu& m)
             rounding->addAction(QStringLiteral("%1 %").arg(percent), this,
                                 [this, percent] { SetRounding(percent); });
     }
-}
-
-void TGLabelShapes::UpdatePopupChecks()
-{
-    if (transparentItem) transparentItem->setChecked(transparent);
-    tickThickness(thicknessItems, pen.Width);
 }
 
 void TGLabelShapes::ChooseBackgroundColor()

@@ -39,7 +39,6 @@ public:
 
     void BuildMenu(QMenu& menu) override;
     void Paint(QPainter& painter) override;
-    void UpdatePopupChecks() override;
     // The box through the canvas's rectangle, rounded-rectangle or ellipse, with the pen's width
     // turned into hundredths of an inch through the screen's resolution.
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
@@ -59,7 +58,4 @@ private:
     StoredPen pen;
     int32_t roundPerc = 25;
     TShapeType shape = stRectangle;
-
-    QAction* transparentItem = nullptr;
-    QList<QAction*> thicknessItems;
 };

@@ -117,23 +117,15 @@ void TGLineShape::BuildMenu(QMenu& m)
                                                           {"Vertical", stVertical},
                                                           {"Angled Sloping Up", stAngleSlopingUp},
                                                           {"Angled Sloping Down", stAngleSlopingDown}};
-    for (const auto& [caption, style] : entries) {
-        QAction* item =
-            styles->addAction(QLatin1String(caption), this, [this, style = style] { ChooseStyle(style); });
-        item->setCheckable(true);
-        styleItems[style] = item;
-    }
+    for (const auto& [caption, style] : entries)
+        addTicked(
+            *styles, QLatin1String(caption), [this, style = style] { ChooseStyle(style); },
+            [this, style = style] { return lineStyle == style; });
     m.addAction(QStringLiteral("Color"), this, &TGLineShape::ChooseColor);
-    thicknessItems = addThicknessMenu(m, this, [this](int n) { SetThickness(n); });
+    addThicknessMenu(
+        m, *this, [this](int n) { SetThickness(n); }, [this] { return pen.Width; });
     m.addSeparator();
     m.addAction(QStringLiteral("Stretch To Edges"), this, &TGLineShape::StretchToEdges);
-}
-
-void TGLineShape::UpdatePopupChecks()
-{
-    tickThickness(thicknessItems, pen.Width);
-    for (int i = 0; i < 4; ++i)
-        if (styleItems[i]) styleItems[i]->setChecked(i == lineStyle);
 }
 
 void TGLineShape::ChooseStyle(TLineStyle style)

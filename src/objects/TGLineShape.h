@@ -30,7 +30,6 @@ public:
 
     void BuildMenu(QMenu& menu) override;
     void Paint(QPainter& painter) override;
-    void UpdatePopupChecks() override;
     // The line through the canvas's move-to and line-to in copy mode; the pen's width in pixels
     // is passed as that many hundredths of an inch.
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
@@ -45,7 +44,4 @@ public:
 private:
     TLineStyle lineStyle = stHorizontal;
     StoredPen pen;
-
-    QAction* styleItems[4] = {};
-    QList<QAction*> thicknessItems;
 };

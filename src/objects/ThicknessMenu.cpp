@@ -1,22 +1,15 @@
 #include "ThicknessMenu.h"
 
+#include "surface/TGGraphicControl.h"
+
 #include <QMenu>
 
-QList<QAction*> addThicknessMenu(QMenu& menu, QObject* context, std::function<void(int)> choose)
+void addThicknessMenu(QMenu& menu, TGGraphicControl& object, std::function<void(int)> choose,
+                      std::function<int()> width)
 {
     QMenu* thickness = menu.addMenu(QStringLiteral("Line Thickness"));
-    QList<QAction*> items;
-    for (int n = 1; n <= 10; ++n) {
-        QAction* item =
-            thickness->addAction(QStringLiteral("%1 Point").arg(n), context, [choose, n] { choose(n); });
-        item->setCheckable(true);
-        items.append(item);
-    }
-    return items;
-}
-
-void tickThickness(const QList<QAction*>& items, int width)
-{
-    for (qsizetype i = 0; i < items.size(); ++i)
-        items[i]->setChecked(i + 1 == width);
+    for (int n = 1; n <= 10; ++n)
+        object.addTicked(
+            *thickness, QStringLiteral("%1 Point").arg(n), [choose, n] { choose(n); },
+            [width, n] { return width() == n; });
 }

@@ -76,13 +76,29 @@ void TGGraphicControl::SetLocked(bool value)
     if (locked == value) return;
     locked = value;
     if (isLoading()) return;
-    updateLockedTick();
+    UpdatePopupChecks();
     NotifyChanged();
 }
 
-void TGGraphicControl::updateLockedTick()
+QAction* TGGraphicControl::addTicked(QMenu& menu, const QString& caption, std::function<void()> command,
+                                     std::function<bool()> checked, std::function<bool()> enabled)
 {
-    if (lockedItem) lockedItem->setChecked(locked);
+    QAction* action = menu.addAction(caption, this, std::move(command));
+    action->setCheckable(true);
+    tickedEntries.push_back({action, std::move(checked), std::move(enabled)});
+    const TickedEntry& entry = tickedEntries.back();
+    action->setChecked(entry.checked());
+    if (entry.enabled) action->setEnabled(entry.enabled());
+    return action;
+}
+
+void TGGraphicControl::UpdatePopupChecks()
+{
+    for (const TickedEntry& entry : tickedEntries) {
+        if (!entry.action) continue;
+        entry.action->setChecked(entry.checked());
+        if (entry.enabled) entry.action->setEnabled(entry.enabled());
+    }
 }
 
 void TGGraphicControl::SetUnselectable(bool value)
@@ -110,7 +126,8 @@ void TGGraphicControl::CheckBounds()
     if (boundsCheckBusy) return;
     boundsCheckBusy = true;
     const QRect current = bounds;
-    if (lastBounds.left() == 0 && lastBounds.top() == 0 && lastBounds.width() == 0 && lastBounds.height() == 0)
+    if (lastBounds.left() == 0 && lastBounds.top() == 0 && lastBounds.width() == 0 &&
+        lastBounds.height() == 0)
         lastBounds = current;
     if (current != lastBounds) {
         NotifyChanged();
@@ -192,9 +209,8 @@ void TGGraphicControl::BuildMenu(QMenu& m)
             Qt::QueuedConnection);
     m.addAction(QStringLiteral("Clone"), this, &TGGraphicControl::Clone);
     m.addSeparator();
-    lockedItem = m.addAction(QStringLiteral("Locked"), this, &TGGraphicControl::ToggleLocked);
-    lockedItem->setCheckable(true);
-    lockedItem->setChecked(locked);
+    addTicked(
+        m, QStringLiteral("Locked"), [this] { ToggleLocked(); }, [this] { return locked; });
     m.addAction(QStringLiteral("Unselectable"), this, [this] { SetUnselectable(true); });
     m.addSeparator();
     m.addAction(QStringLiteral("Center Vertically"), this, &TGGraphicControl::CenterVertically);
@@ -205,7 +221,7 @@ void TGGraphicControl::BuildMenu(QMenu& m)
 void TGGraphicControl::ShowObjectMenu(const QPoint& globalPos)
 {
     QMenu* m = ObjectMenu();
-    updateLockedTick();
+    UpdatePopupChecks();
     sw::popupMenu(*m, globalPos);
 }
 
@@ -295,13 +311,15 @@ TGGraphicControl* TGGraphicControl::FindNewestOfKind() const
 QString TGGraphicControl::TrimLeftSpaces(const QString& s)
 {
     qsizetype i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' ')) ++i;
+    while (i < s.size() && s[i] == QLatin1Char(' '))
+        ++i;
     return s.mid(i);
 }
 
 QString TGGraphicControl::TrimRightSpaces(const QString& s)
 {
     qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+    while (n > 0 && s[n - 1] == QLatin1Char(' '))
+        --n;
     return s.left(n);
 }

@@ -8,10 +8,12 @@
 #include "document/StoredFont.h"
 #include "report/PrintPlacement.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -74,7 +76,13 @@ public:
 
     // Hooks of the kinds.
     virtual void CheckBounds();
-    virtual void UpdatePopupChecks() {}
+    // Sets every ticked entry of the object menu (and its availability) from its function; runs
+    // each time the menu opens.
+    void UpdatePopupChecks();
+    // A checkable entry whose tick follows `checked`, and whose availability follows `enabled` when
+    // given, each time the menu opens: the one way every kind's ticks are kept right.
+    QAction* addTicked(QMenu& menu, const QString& caption, std::function<void()> command,
+                       std::function<bool()> checked, std::function<bool()> enabled = {});
     virtual void SetObjectFont(const StoredFont&) {}
     virtual void AdvanceCounter() {}
     virtual void ResetCounter() {}
@@ -125,7 +133,6 @@ protected:
     // Fills the object menu when it is first needed; each kind calls its base, then adds a
     // separator and its own items.
     virtual void BuildMenu(QMenu& menu);
-    void updateLockedTick();
 
 private:
     void boundsChanged(const QRect& oldBounds);
@@ -142,5 +149,10 @@ private:
     QRect lastBounds; // empty until the first CheckBounds
     bool lastBoundsSet = false;
     mutable std::unique_ptr<QMenu> objectMenu;
-    QAction* lockedItem = nullptr;
+    struct TickedEntry {
+        QPointer<QAction> action;
+        std::function<bool()> checked;
+        std::function<bool()> enabled;
+    };
+    std::vector<TickedEntry> tickedEntries;
 };
