@@ -71,9 +71,9 @@ QString hintText(const char* hint)
 
 // Qt greys a disabled icon by darkening its colours, which leaves a grey glyph such as the
 // multi-line tool's looking as it does when enabled: a disabled glyph is drawn faded instead.
-QPixmap fadedGlyph(const QIcon& icon, int side)
+QPixmap fadedGlyph(const QPixmap& drawn)
 {
-    QImage image = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image = drawn.toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -90,8 +90,9 @@ QIcon glyph(const char* name)
     // Drawn at the sizes the bars use (48 for HiDPI screens), each with its faded twin.
     QIcon icon;
     for (const int side : {18, 24, 48}) {
-        icon.addPixmap(drawn.pixmap(QSize(side, side)), QIcon::Normal);
-        icon.addPixmap(fadedGlyph(drawn, side), QIcon::Disabled);
+        const QPixmap normal = drawn.pixmap(QSize(side, side));
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(fadedGlyph(normal), QIcon::Disabled);
     }
     return icon;
 }

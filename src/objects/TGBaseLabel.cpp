@@ -348,9 +348,7 @@ void TGBaseLabel::SetObjectFont(const StoredFont& value)
 void TGBaseLabel::ChooseFont()
 {
     if (const auto chosen = sw::chooseFont(font)) {
-        font = *chosen;
-        markDirty();
-        AutoGrow();
+        SetObjectFont(*chosen);
         NotifyChanged();
     }
 }
