@@ -36,12 +36,12 @@ std::unique_ptr<CountingPanel> makePanel()
         TGGraphicControl* object = nullptr;
         if (i % 4 == 3) {
             auto* line = new TGLineShape;
-            line->SetLineStyle(TLineStyle(i % 8 / 2));
+            line->SetLineStyle(TGLineShape::TLineStyle(i % 8 / 2));
             line->SetPen({sw::clNavy, pmCopy, psSolid, 1 + i % 5});
             object = line;
         } else {
             auto* shape = new TGLabelShapes;
-            shape->SetShape(TShapeType(i % 6));
+            shape->SetShape(TGLabelShapes::TShapeType(i % 6));
             shape->SetPen({sw::clBlack, pmCopy, psSolid, 1 + i % 4});
             shape->SetBrush({TColor(0x102030 * (i % 7)), i % 3 == 0 ? bsDiagCross : bsSolid});
             shape->SetTransparent(i % 5 == 0);

@@ -6,7 +6,9 @@
 #include "StoredComponent.h"
 #include "ValueProperty.h"
 
+#include <QMetaEnum>
 #include <optional>
+#include <type_traits>
 
 namespace props {
 
@@ -54,11 +56,27 @@ PropertyPtr boolean(const char* name, V (C::*get)() const, S set, std::optional<
     return scalar<C>(name, ScalarKind::Boolean, get, set, def ? std::optional<int64_t>(*def) : std::nullopt);
 }
 
-template <class C, class V, class S>
-PropertyPtr enumeration(const char* name, std::vector<QByteArray> names, V (C::*get)() const, S set,
-                        std::optional<int64_t> def = std::nullopt)
+// The names of a class's Q_ENUM values in value order: the stream stores a value by its name, and
+// the names are written once, in the enum itself.
+template <class E>
+std::vector<QByteArray> enumNames()
 {
-    return scalar<C>(name, ScalarKind::Enumeration, get, set, def, std::move(names));
+    const QMetaEnum meta = QMetaEnum::fromType<E>();
+    std::vector<QByteArray> names;
+    for (int i = 0; i < meta.keyCount(); ++i) {
+        Q_ASSERT(meta.value(i) == i);
+        names.emplace_back(meta.key(i));
+    }
+    return names;
+}
+
+// An enumeration stored by value name; E must be declared with Q_ENUM in its class.
+template <class C, class E, class S>
+PropertyPtr enumeration(const char* name, E (C::*get)() const, S set,
+                        std::optional<std::type_identity_t<E>> def = std::nullopt)
+{
+    return scalar<C>(name, ScalarKind::Enumeration, get, set,
+                     def ? std::optional<int64_t>(int64_t(*def)) : std::nullopt, enumNames<E>());
 }
 
 template <class C, class V, class S>

@@ -9,7 +9,7 @@
 namespace {
 
 // Shapes and lines stay in their tool; the main window's dropped-object handler ends it.
-TGStickwellPanel32::KindEntry shapeKind(TShapeType shape)
+TGStickwellPanel32::KindEntry shapeKind(TGLabelShapes::TShapeType shape)
 {
     auto entry = TGStickwellPanel32::KindEntry::of<TGLabelShapes>();
     // The shape is set before the menu is built, so a rounded rectangle gets its rounding entries.
@@ -27,7 +27,7 @@ TGStickwellPanel32::KindEntry lineKind()
     // A new line runs down the left edge of the rectangle drawn.
     entry.create = [] {
         auto object = std::make_unique<TGLineShape>();
-        object->SetLineStyle(stVertical);
+        object->SetLineStyle(TGLineShape::stVertical);
         return object;
     };
     return entry;
@@ -68,8 +68,8 @@ void registerLabelObjectKinds()
 {
     TGStickwellPanel32::registerKind(psLabel, editedKind<TGPLabel>(setUpText, &TGPLabel::EditNew));
     TGStickwellPanel32::registerKind(psCounterLabel, editedKind<TGCounterLabel>(setUpCounter, &TGCounterLabel::EditCounter));
-    TGStickwellPanel32::registerKind(psRectangle, shapeKind(stRectangle));
-    TGStickwellPanel32::registerKind(psEllipse, shapeKind(stEllipse));
-    TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(stRoundRect));
+    TGStickwellPanel32::registerKind(psRectangle, shapeKind(TGLabelShapes::stRectangle));
+    TGStickwellPanel32::registerKind(psEllipse, shapeKind(TGLabelShapes::stEllipse));
+    TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(TGLabelShapes::stRoundRect));
     TGStickwellPanel32::registerKind(psLine, lineKind());
 }

@@ -28,16 +28,11 @@ const PropertyTable& TGBaseLabel::properties()
 {
     using C = TGBaseLabel;
     static const PropertyTable table = TGGraphicControl::properties().extended({
-        props::enumeration("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &C::Alignment,
-                           &C::SetAlignment, taLeftJustify),
+        props::enumeration("Alignment", &C::Alignment, &C::SetAlignment, taLeftJustify),
         props::integer("DepthHighlight", &C::DepthHighlight, &C::SetDepthHighlight, 0),
         props::integer("DepthShadow", &C::DepthShadow, &C::SetDepthShadow, 0),
-        props::enumeration("DirectionHighlight",
-                           {"hdNone", "hdright", "hdLeft", "hdUpRight", "hdUpLeft", "hdUp"},
-                           &C::DirectionHighlight, &C::SetDirectionHighlight, hdUpLeft),
-        props::enumeration("DirectionShadow",
-                           {"sdNone", "sdRight", "sdLeft", "sdDownRight", "sdDownLeft", "sdDown"},
-                           &C::DirectionShadow, &C::SetDirectionShadow, sdDownRight),
+        props::enumeration("DirectionHighlight", &C::DirectionHighlight, &C::SetDirectionHighlight, hdUpLeft),
+        props::enumeration("DirectionShadow", &C::DirectionShadow, &C::SetDirectionShadow, sdDownRight),
         props::color("colorHighlight", &C::colorHighlight, &C::SetcolorHighlight, sw::clAqua),
         props::color("colorShadow", &C::colorShadow, &C::SetcolorShadow, sw::clGray),
         props::integer("Angle", &C::Angle, &C::SetAngle, 0),
@@ -45,7 +40,7 @@ const PropertyTable& TGBaseLabel::properties()
         props::font<C>("Font", &C::Font, &C::SetFont),
         props::boolean("Transparent", &C::Transparent, &C::SetTransparent),
         props::color("BackColor", &C::BackColor, &C::SetBackColor),
-        props::enumeration("BorderStyle", {"bsNone", "bsSingle"}, &C::BorderStyle, &C::SetBorderStyle),
+        props::enumeration("BorderStyle", &C::BorderStyle, &C::SetBorderStyle),
     });
     return table;
 }

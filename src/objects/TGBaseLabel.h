@@ -10,14 +10,19 @@
 class QAction;
 class QPicture;
 
-enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
-enum THighlightDirection : int { hdNone, hdright, hdLeft, hdUpRight, hdUpLeft, hdUp };
-enum TShadowDirection : int { sdNone, sdRight, sdLeft, sdDownRight, sdDownLeft, sdDown };
-enum TLabelBorderStyle : int { bsNone, bsSingle };
-
 class TGBaseLabel : public TGGraphicControl {
     Q_OBJECT
 public:
+    // The stored value names (their order is their stored value).
+    enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
+    Q_ENUM(TAlignment)
+    enum THighlightDirection : int { hdNone, hdright, hdLeft, hdUpRight, hdUpLeft, hdUp };
+    Q_ENUM(THighlightDirection)
+    enum TShadowDirection : int { sdNone, sdRight, sdLeft, sdDownRight, sdDownLeft, sdDown };
+    Q_ENUM(TShadowDirection)
+    enum TLabelBorderStyle : int { bsNone, bsSingle };
+    Q_ENUM(TLabelBorderStyle)
+
     // Rectangles as the layout works with them: right and bottom edges excluded.
     struct Edges {
         int left = 0, top = 0, right = 0, bottom = 0;

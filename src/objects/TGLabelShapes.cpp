@@ -22,9 +22,7 @@ const PropertyTable& TGLabelShapes::properties()
         props::brush<C>("Brush", &C::Brush, &C::SetBrush),
         props::pen<C>("Pen", &C::Pen, &C::SetPen),
         props::integer("RoundPerc", &C::RoundPerc, &C::SetRoundPerc, 25),
-        props::enumeration(
-            "Shape", {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"},
-            &C::Shape, &C::SetShape, stRectangle),
+        props::enumeration("Shape", &C::Shape, &C::SetShape, stRectangle),
     });
     return table;
 }

@@ -6,12 +6,13 @@
 
 class QAction;
 
-// Square, round square and circle draw exactly like rectangle, round rectangle and ellipse.
-enum TShapeType : int { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
-
 class TGLabelShapes : public TGGraphicControl {
     Q_OBJECT
 public:
+    // Square, round square and circle draw exactly like rectangle, round rectangle and ellipse.
+    enum TShapeType : int { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+    Q_ENUM(TShapeType)
+
     explicit TGLabelShapes(QObject* owner = nullptr);
 
     static const PropertyTable& properties();

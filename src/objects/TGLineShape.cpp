@@ -18,9 +18,7 @@ const PropertyTable& TGLineShape::properties()
 {
     using C = TGLineShape;
     static const PropertyTable table = TGGraphicControl::properties().extended({
-        props::enumeration("LineStyle",
-                           {"stHorizontal", "stVertical", "stAngleSlopingUp", "stAngleSlopingDown"},
-                           &C::LineStyle, &C::SetLineStyle, stHorizontal),
+        props::enumeration("LineStyle", &C::LineStyle, &C::SetLineStyle, stHorizontal),
         props::pen<C>("Pen", &C::Pen, &C::SetPen),
     });
     return table;

@@ -9,11 +9,12 @@
 
 class QAction;
 
-enum TLineStyle : int { stHorizontal, stVertical, stAngleSlopingUp, stAngleSlopingDown };
-
 class TGLineShape : public TGGraphicControl {
     Q_OBJECT
 public:
+    enum TLineStyle : int { stHorizontal, stVertical, stAngleSlopingUp, stAngleSlopingDown };
+    Q_ENUM(TLineStyle)
+
     explicit TGLineShape(QObject* owner = nullptr);
 
     static const PropertyTable& properties();

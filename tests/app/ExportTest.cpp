@@ -252,10 +252,10 @@ TEST_F(Exports, TurnedTextLooksTheSameOnScreenInThePngAndInThePdf)
         font.setPointSize(22);
         label->SetFont(font);
         label->SetDepthShadow(4);
-        label->SetDirectionShadow(sdDownRight);
+        label->SetDirectionShadow(TGBaseLabel::sdDownRight);
         label->SetcolorShadow(sw::clBlue);
         label->SetDepthHighlight(3);
-        label->SetDirectionHighlight(hdUpLeft);
+        label->SetDirectionHighlight(TGBaseLabel::hdUpLeft);
         label->SetcolorHighlight(sw::clLime);
         d.panel.AddObject(label, {t.at, QSize(200, 50)});
         label->AutoGrow();

@@ -97,9 +97,9 @@ TEST_F(HostileValues, FontSizesAndDepthsAreKeptAsStoredAndDrawnWithinLimits)
         },
         [](TGPLabel& l) {
             l.SetDepthShadow(intMax);
-            l.SetDirectionShadow(sdDownLeft);
+            l.SetDirectionShadow(TGBaseLabel::sdDownLeft);
             l.SetDepthHighlight(intMin);
-            l.SetDirectionHighlight(hdUp);
+            l.SetDirectionHighlight(TGBaseLabel::hdUp);
         },
     };
     int n = 0;

@@ -36,7 +36,7 @@ protected:
         c->SetCount(-70000);
         c->SetFlag(true);
         c->SetShown(false);
-        c->SetMood(tmWild);
+        c->SetMood(TestComponent::tmWild);
         c->SetStyles(5);
         c->SetColor(0x123456);
         c->SetCursor(-21);
@@ -128,7 +128,7 @@ TEST_F(Filer, EveryKindOfPropertyRoundTripsByteForByte)
     EXPECT_EQ(c->Count(), -70000);
     EXPECT_EQ(c->Left(), -5);
     EXPECT_EQ(c->Top(), 40000);
-    EXPECT_EQ(c->Mood(), tmWild);
+    EXPECT_EQ(c->Mood(), TestComponent::tmWild);
     EXPECT_EQ(c->Styles(), 5u);
     EXPECT_EQ(c->Color(), 0x123456);
     EXPECT_EQ(c->Cursor(), -21);

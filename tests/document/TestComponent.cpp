@@ -12,7 +12,7 @@ const PropertyTable& TestComponent::properties()
         props::integer("Count", &C::Count, &C::SetCount, 0),
         props::boolean("Flag", &C::Flag, &C::SetFlag),
         props::boolean("Shown", &C::Shown, &C::SetShown, true),
-        props::enumeration("Mood", {"tmCalm", "tmBusy", "tmWild"}, &C::Mood, &C::SetMood, tmCalm),
+        props::enumeration("Mood", &C::Mood, &C::SetMood, tmCalm),
         props::set("Styles", {"stA", "stB", "stC"}, &C::Styles, &C::SetStyles, 0),
         props::color("Color", &C::Color, &C::SetColor, sw::clBlack),
         props::cursor("Cursor", &C::Cursor, &C::SetCursor, 0),

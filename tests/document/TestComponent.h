@@ -6,11 +6,12 @@
 #include "document/StoredFont.h"
 #include "document/StoredPen.h"
 
-enum TestMood : int { tmCalm, tmBusy, tmWild };
-
 class TestComponent : public StoredComponent {
     Q_OBJECT
 public:
+    enum TestMood : int { tmCalm, tmBusy, tmWild };
+    Q_ENUM(TestMood)
+
     using StoredComponent::StoredComponent;
     static const PropertyTable& properties();
     const PropertyTable& storedProperties() const override { return properties(); }

@@ -72,11 +72,11 @@ TEST_F(Shapes, ConstructionValues)
     EXPECT_EQ(shape.Brush(), StoredBrush({sw::clWhite, bsSolid}));
     EXPECT_FALSE(shape.Transparent());
     EXPECT_EQ(shape.RoundPerc(), 25);
-    EXPECT_EQ(shape.Shape(), stRectangle);
+    EXPECT_EQ(shape.Shape(), TGLabelShapes::stRectangle);
     TGLineShape line;
     EXPECT_EQ(line.BoundsRect(), QRect(0, 0, 10, 10));
     EXPECT_EQ(line.Pen(), StoredPen());
-    EXPECT_EQ(line.LineStyle(), stHorizontal);
+    EXPECT_EQ(line.LineStyle(), TGLineShape::stHorizontal);
     EXPECT_TRUE(ClassRegistry::instance().contains("TGLabelShapes"));
     EXPECT_TRUE(ClassRegistry::instance().contains("TGLineShape"));
 
@@ -109,9 +109,9 @@ TEST_F(Shapes, EveryPropertyRoundTripsByteForByte)
     full->SetBrush({0x123456, bsCross});
     full->SetPen({sw::clNavy, pmXor, psDot, 7});
     full->SetRoundPerc(60);
-    full->SetShape(stCircle);
+    full->SetShape(TGLabelShapes::stCircle);
     full->SetLocked(true);
-    for (const TLineStyle style : {stHorizontal, stVertical, stAngleSlopingUp, stAngleSlopingDown}) {
+    for (const TGLineShape::TLineStyle style : {TGLineShape::stHorizontal, TGLineShape::stVertical, TGLineShape::stAngleSlopingUp, TGLineShape::stAngleSlopingDown}) {
         TGLineShape* line = add<TGLineShape>({5 * style, 100, 50, 20});
         line->SetLineStyle(style);
         line->SetPen({sw::systemColor(15), pmNotXor, psDashDot, style + 2});
@@ -142,11 +142,11 @@ TEST_F(Shapes, EveryPropertyRoundTripsByteForByte)
     EXPECT_EQ(copy->Brush(), StoredBrush({0x123456, bsCross}));
     EXPECT_EQ(copy->Pen(), StoredPen({sw::clNavy, pmXor, psDot, 7}));
     EXPECT_EQ(copy->RoundPerc(), 60);
-    EXPECT_EQ(copy->Shape(), stCircle);
+    EXPECT_EQ(copy->Shape(), TGLabelShapes::stCircle);
     EXPECT_TRUE(copy->Locked());
     const auto* lastLine = qobject_cast<TGLineShape*>(other.Objects().last());
     ASSERT_NE(lastLine, nullptr);
-    EXPECT_EQ(lastLine->LineStyle(), stAngleSlopingDown);
+    EXPECT_EQ(lastLine->LineStyle(), TGLineShape::stAngleSlopingDown);
     EXPECT_EQ(lastLine->Pen(), StoredPen({sw::systemColor(15), pmNotXor, psDashDot, 5}));
     EXPECT_EQ(hex(TGLabelObjectFiler::encodeDesign(other.storedComponents(), read)), hex(first));
 }
@@ -182,7 +182,7 @@ TEST_F(Shapes, TheStrokeStaysInsideTheBox)
     }
     TGLabelShapes rounded;
     rounded.SetBounds(0, 0, 100, 40);
-    rounded.SetShape(stRoundRect);
+    rounded.SetShape(TGLabelShapes::stRoundRect);
     EXPECT_EQ(rounded.CornerSize(), 25);
     const QImage corners = render(rounded);
     EXPECT_EQ(corners.pixelColor(5, 5), white); // the corner is cut
@@ -228,11 +228,11 @@ TEST_F(Shapes, PenWidthsFollowTheZoom)
 TEST_F(Shapes, LinesRunAlongTheirBox)
 {
     struct Case {
-        TLineStyle style;
+        TGLineShape::TLineStyle style;
         QLine ends;
     };
-    for (const Case c : {Case{stHorizontal, {2, 2, 39, 2}}, Case{stVertical, {2, 2, 2, 19}},
-                         Case{stAngleSlopingUp, {40, 0, 0, 20}}, Case{stAngleSlopingDown, {0, 0, 40, 20}}}) {
+    for (const Case c : {Case{TGLineShape::stHorizontal, {2, 2, 39, 2}}, Case{TGLineShape::stVertical, {2, 2, 2, 19}},
+                         Case{TGLineShape::stAngleSlopingUp, {40, 0, 0, 20}}, Case{TGLineShape::stAngleSlopingDown, {0, 0, 40, 20}}}) {
         TGLineShape line;
         line.SetBounds(0, 0, 40, 20);
         line.SetPen({sw::clBlack, pmCopy, psSolid, 4});
@@ -275,7 +275,7 @@ TEST_F(Shapes, MenusAndTheirTicks)
     EXPECT_EQ(menuCaptions(menuEntry(rect->ObjectMenu(), "Line Thickness")->menu()), thickness);
 
     auto* round = new TGLabelShapes;
-    round->SetShape(stRoundSquare);
+    round->SetShape(TGLabelShapes::stRoundSquare);
     round->Loaded();
     panel.AddObject(round, {60, 10, 40, 40});
     EXPECT_EQ(menuCaptions(round->ObjectMenu()).mid(base.size() + 6),
@@ -300,7 +300,7 @@ TEST_F(Shapes, MenusAndTheirTicks)
     QSignalSpy changed(&panel, &TGBasePanel::LabelChangedEvent);
     menuEntry(line->ObjectMenu(), "Angled Sloping Down")->trigger();
     menuEntry(line->ObjectMenu(), "8 Point")->trigger();
-    EXPECT_EQ(line->LineStyle(), stAngleSlopingDown);
+    EXPECT_EQ(line->LineStyle(), TGLineShape::stAngleSlopingDown);
     EXPECT_EQ(line->Pen().Width, 8);
     EXPECT_EQ(changed.count(), 2);
     emit line->ObjectMenu()->aboutToShow();
@@ -344,11 +344,11 @@ TEST_F(Shapes, StretchToEdges)
     TGLineShape* line = add<TGLineShape>({40, 50, 30, 20});
     line->StretchToEdges(); // horizontal
     EXPECT_EQ(line->BoundsRect(), QRect(0, 50, 300, 20));
-    line->SetLineStyle(stVertical);
+    line->SetLineStyle(TGLineShape::stVertical);
     line->StretchToEdges();
     EXPECT_EQ(line->BoundsRect(), QRect(0, 0, 300, 200));
     line->SetBounds(40, 50, 30, 20);
-    line->SetLineStyle(stAngleSlopingUp);
+    line->SetLineStyle(TGLineShape::stAngleSlopingUp);
     line->StretchToEdges();
     EXPECT_EQ(line->BoundsRect(), QRect(40, 50, 30, 20));
 

@@ -63,19 +63,19 @@ TEST_F(TextLabels, ConstructionValues)
     EXPECT_EQ(label.Font().Name, "Arial");
     EXPECT_EQ(label.Font().Height, -13); // 10 points at 96 pixels per inch
     EXPECT_TRUE(label.Transparent());
-    EXPECT_EQ(label.DirectionHighlight(), hdUpLeft);
-    EXPECT_EQ(label.DirectionShadow(), sdDownRight);
+    EXPECT_EQ(label.DirectionHighlight(), TGBaseLabel::hdUpLeft);
+    EXPECT_EQ(label.DirectionShadow(), TGBaseLabel::sdDownRight);
     EXPECT_TRUE(label.LayoutDirty());
 }
 
 TEST_F(TextLabels, TurningSwapsTheBoxAndForcesLeftAlignment)
 {
     TGPLabel* label = add<TGPLabel>({10, 10, 142, 33});
-    label->SetAlignment(taCenter);
+    label->SetAlignment(TGBaseLabel::taCenter);
     label->SetAngle(90);
     EXPECT_EQ(label->Width(), 33);
     EXPECT_EQ(label->Height(), 142);
-    EXPECT_EQ(label->Alignment(), taLeftJustify);
+    EXPECT_EQ(label->Alignment(), TGBaseLabel::taLeftJustify);
     label->SetAngle(45); // ignored
     EXPECT_EQ(label->Angle(), 90);
     label->SetAngle(270); // still upright-to-side: no swap
@@ -102,9 +102,9 @@ TEST_F(TextLabels, HorizontalHeightEndsBetweenLAnd1point2L)
 TEST_F(TextLabels, ShadowAndHighlightPlaceTheThreeCopies)
 {
     TGPLabel* label = add<TGPLabel>({10, 10, 200, 40});
-    label->SetDirectionShadow(sdDownRight);
+    label->SetDirectionShadow(TGBaseLabel::sdDownRight);
     label->SetDepthShadow(3);
-    label->SetDirectionHighlight(hdUpLeft);
+    label->SetDirectionHighlight(TGBaseLabel::hdUpLeft);
     label->SetDepthHighlight(2);
     label->Layout();
     EXPECT_EQ(label->TextOrigin(), QPoint(2, 2));
@@ -118,11 +118,11 @@ TEST_F(TextLabels, ShadowAndHighlightPlaceTheThreeCopies)
 TEST_F(TextLabels, RightAlignmentLeavesOneBlank)
 {
     TGPLabel* label = add<TGPLabel>({10, 10, 200, 40});
-    label->SetAlignment(taRightJustify);
+    label->SetAlignment(TGBaseLabel::taRightJustify);
     label->Layout();
     expectTheMeasuredFace(*label);
     EXPECT_EQ(label->TextOrigin().x(), 200 - CaptionAdvance);
-    label->SetAlignment(taCenter);
+    label->SetAlignment(TGBaseLabel::taCenter);
     label->Layout();
     EXPECT_EQ(label->TextOrigin().x(), 100 - CaptionAdvance / 2);
 }
@@ -193,10 +193,10 @@ TEST_F(TextLabels, OnlyThePartOfALongCaptionThatCanShowIsLaidOutAndDrawn)
     for (int i = 0; text.size() < 300000; ++i)
         text += QString::number(i) + QLatin1Char(' ');
     struct Case {
-        TAlignment alignment;
+        TGBaseLabel::TAlignment alignment;
         QString shortText; // what the box can show of the long one, as it is aligned
     };
-    const Case cases[] = {{taLeftJustify, text.left(600)}, {taRightJustify, text.right(600)}};
+    const Case cases[] = {{TGBaseLabel::taLeftJustify, text.left(600)}, {TGBaseLabel::taRightJustify, text.right(600)}};
     for (const Case& c : cases) {
         TGPLabel whole, cut;
         for (TGPLabel* l : {&whole, &cut}) {
@@ -219,7 +219,7 @@ TEST_F(TextLabels, MenusAndTicks)
     EXPECT_EQ(swtest::menuCaptions(label->ObjectMenu()).mid(12),
               QStringList({"-", "Font", "3D Effects", "Alignment", "Transparent", "Background Color",
                            "Border", "-", "Text", "-", "Rotation"}));
-    label->SetBorderStyle(bsSingle);
+    label->SetBorderStyle(TGBaseLabel::bsSingle);
     label->SetAngle(180);
     label->UpdatePopupChecks();
     const auto checked = [&](const QString& text) {

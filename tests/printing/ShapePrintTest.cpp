@@ -40,19 +40,19 @@ TEST(ShapePrinting, EachKindDrawsItsBoxWithItsPenAndBrush)
 {
     ScopedPixelsPerInch ppi(100);
     struct Case {
-        TShapeType shape;
+        TGLabelShapes::TShapeType shape;
         QSize size;
         const char* drawn;
     };
     const Case cases[] = {
-        {stRectangle, {100, 50}, "shape 0 1.5,2.25-2.5,2.75 0x0"},
-        {stSquare, {100, 50}, "shape 0 1.5,2.25-2.5,2.75 0x0"},
+        {TGLabelShapes::stRectangle, {100, 50}, "shape 0 1.5,2.25-2.5,2.75 0x0"},
+        {TGLabelShapes::stSquare, {100, 50}, "shape 0 1.5,2.25-2.5,2.75 0x0"},
         // Corners: 40 % of the box's width when it is wider than high, else of its height.
-        {stRoundRect, {100, 50}, "shape 2 1.5,2.25-2.5,2.75 0.4x0.4"},
-        {stRoundSquare, {50, 200}, "shape 2 1.5,2.25-2,4.25 0.8x0.8"},
-        {stRoundRect, {60, 60}, "shape 2 1.5,2.25-2.1,2.85 0.24x0.24"},
-        {stEllipse, {100, 50}, "shape 1 1.5,2.25-2.5,2.75 0x0"},
-        {stCircle, {100, 50}, "shape 1 1.5,2.25-2.5,2.75 0x0"},
+        {TGLabelShapes::stRoundRect, {100, 50}, "shape 2 1.5,2.25-2.5,2.75 0.4x0.4"},
+        {TGLabelShapes::stRoundSquare, {50, 200}, "shape 2 1.5,2.25-2,4.25 0.8x0.8"},
+        {TGLabelShapes::stRoundRect, {60, 60}, "shape 2 1.5,2.25-2.1,2.85 0.24x0.24"},
+        {TGLabelShapes::stEllipse, {100, 50}, "shape 1 1.5,2.25-2.5,2.75 0x0"},
+        {TGLabelShapes::stCircle, {100, 50}, "shape 1 1.5,2.25-2.5,2.75 0x0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.shape));
@@ -83,15 +83,15 @@ TEST(ShapePrinting, EachLineStyleRunsThroughItsBoxHalfAPenDown)
 {
     ScopedPixelsPerInch ppi(100);
     struct Case {
-        TLineStyle style;
+        TGLineShape::TLineStyle style;
         QStringList drawn;
     };
     // Box (50, 25) 100 x 50 pixels; pen 4 pixels, so the line runs 2 pixels lower.
     const Case cases[] = {
-        {stHorizontal, {"move 1.5,2.27", "line 2.5,2.27"}},
-        {stVertical, {"move 1.5,2.27", "line 1.5,2.77"}},
-        {stAngleSlopingUp, {"move 1.5,2.77", "line 2.5,2.27"}},
-        {stAngleSlopingDown, {"move 1.5,2.27", "line 2.5,2.77"}},
+        {TGLineShape::stHorizontal, {"move 1.5,2.27", "line 2.5,2.27"}},
+        {TGLineShape::stVertical, {"move 1.5,2.27", "line 1.5,2.77"}},
+        {TGLineShape::stAngleSlopingUp, {"move 1.5,2.77", "line 2.5,2.27"}},
+        {TGLineShape::stAngleSlopingDown, {"move 1.5,2.27", "line 2.5,2.77"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.style));

@@ -154,21 +154,21 @@ TEST_F(PanelPaint, ShapesAndLinesOnTheLabel)
     r->SetPen({sw::clNavy, pmCopy, psSolid, 4});
     r->SetBrush({sw::clYellow, bsSolid});
     TGLabelShapes* e = addShape({100, 10, 80, 50});
-    e->SetShape(stEllipse);
+    e->SetShape(TGLabelShapes::stEllipse);
     e->SetBrush({sw::clRed, bsDiagCross});
     TGLabelShapes* rr = addShape({190, 10, 100, 50});
-    rr->SetShape(stRoundRect);
+    rr->SetShape(TGLabelShapes::stRoundRect);
     rr->SetTransparent(true);
     rr->SetPen({sw::clGreen, pmCopy, psSolid, 3});
     TGLineShape* h = addLine({10, 80, 140, 20});
     h->SetPen({sw::clBlue, pmCopy, psSolid, 5});
     TGLineShape* v = addLine({160, 75, 20, 70});
-    v->SetLineStyle(stVertical);
+    v->SetLineStyle(TGLineShape::stVertical);
     v->SetPen({sw::clBlack, pmCopy, psDash, 1});
     TGLineShape* up = addLine({190, 75, 50, 70});
-    up->SetLineStyle(stAngleSlopingUp);
+    up->SetLineStyle(TGLineShape::stAngleSlopingUp);
     TGLineShape* down = addLine({250, 75, 50, 70});
-    down->SetLineStyle(stAngleSlopingDown);
+    down->SetLineStyle(TGLineShape::stAngleSlopingDown);
     down->SetPen({sw::clMaroon, pmCopy, psSolid, 3});
     const QImage image = snapshot("shapes-and-lines");
     EXPECT_EQ(image.pixelColor(10, 10), QColor(0, 0, 128)); // the 4-pixel pen starts at the box
