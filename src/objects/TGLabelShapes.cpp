@@ -62,6 +62,27 @@ void TGLabelShapes::SetShape(TShapeType value)
     Invalidate();
 }
 
+TGLabelShapes::Outline TGLabelShapes::outlineOf(TShapeType shape)
+{
+    switch (shape) {
+    case stRoundRect:
+    case stRoundSquare:
+        return Outline::RoundedBox;
+    case stEllipse:
+    case stCircle:
+        return Outline::Ellipse;
+    case stRectangle:
+    case stSquare:
+        break;
+    }
+    return Outline::Box;
+}
+
+double TGLabelShapes::cornerSize(int32_t roundPerc, const QSizeF& size)
+{
+    return roundPerc * 0.01 * (size.height() < size.width() ? size.width() : size.height());
+}
+
 int TGLabelShapes::ScreenPenWidth() const
 {
     const int w = screenpen::zoomedWidth(pen.Width, Zoom());
@@ -76,7 +97,7 @@ screenpen::Edges TGLabelShapes::FigureEdges() const
 
 int TGLabelShapes::CornerSize() const
 {
-    return std::max(0, sw::trunc(roundPerc * 0.01 * std::max(Width(), Height())));
+    return std::max(0, sw::trunc(cornerSize(roundPerc, QSizeF(Width(), Height()))));
 }
 
 void TGLabelShapes::Paint(QPainter& painter)
@@ -91,19 +112,16 @@ void TGLabelShapes::Paint(QPainter& painter)
     painter.setPen(outline);
     painter.setBrush(screenpen::brush(brush));
     const QRectF r = screenpen::figureRect(FigureEdges(), w);
-    switch (shape) {
-    case stRectangle:
-    case stSquare:
+    switch (outlineOf(shape)) {
+    case Outline::Box:
         painter.drawRect(r);
         break;
-    case stRoundRect:
-    case stRoundSquare: {
+    case Outline::RoundedBox: {
         const double radius = CornerSize() / 2.0;
         painter.drawRoundedRect(r, radius, radius);
         break;
     }
-    case stEllipse:
-    case stCircle:
+    case Outline::Ellipse:
         painter.drawEllipse(r);
         break;
     }
@@ -117,19 +135,16 @@ void TGLabelShapes::PrintObject(TBaseReport& Report, double XOffset, double YOff
     // it at zoom 1, so a damaged file cannot ask for an absurd stroke.
     Report.SetPen(pen.Color, pen.Style, -at.hundredths(screenpen::zoomedWidth(pen.Width, 1.0f)), pen.Mode);
     Report.SetBrush(brush.Color, brush.Style);
-    switch (shape) {
-    case stRectangle:
-    case stSquare:
+    switch (outlineOf(shape)) {
+    case Outline::Box:
         Report.Rectangle(x1, y1, x2, y2);
         break;
-    case stRoundRect:
-    case stRoundSquare: {
-        const double corner = roundPerc * 0.01 * (Height() < Width() ? x2 - x1 : y2 - y1);
+    case Outline::RoundedBox: {
+        const double corner = cornerSize(roundPerc, at.inches.size());
         Report.RoundRect(x1, y1, x2, y2, corner, corner);
         break;
     }
-    case stEllipse:
-    case stCircle:
+    case Outline::Ellipse:
         Report.Ellipse(x1, y1, x2, y2);
         break;
     }

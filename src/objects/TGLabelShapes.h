@@ -4,6 +4,8 @@
 #include "ScreenPen.h"
 #include "surface/TGGraphicControl.h"
 
+#include <QSizeF>
+
 class QAction;
 
 class TGLabelShapes : public TGGraphicControl {
@@ -12,6 +14,14 @@ public:
     // Square, round square and circle draw exactly like rectangle, round rectangle and ellipse.
     enum TShapeType : int { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
     Q_ENUM(TShapeType)
+
+    // The figure, from the object's numbers alone: the screen draws it in pixels and the printer
+    // in inches, so both show the same shape.
+    enum class Outline { Box, RoundedBox, Ellipse };
+    static Outline outlineOf(TShapeType shape);
+    // The corner ellipse's width and height for a box of `size` (any unit): the rounding percent of
+    // the box's longer side.
+    static double cornerSize(int32_t roundPerc, const QSizeF& size);
 
     explicit TGLabelShapes(QObject* owner = nullptr);
 
@@ -52,7 +62,7 @@ public:
     void SetRounding(int percent);
 
 private:
-    bool isRounded() const { return shape == stRoundRect || shape == stRoundSquare; }
+    bool isRounded() const { return outlineOf(shape) == Outline::RoundedBox; }
 
     bool transparent = false;
     StoredBrush brush;

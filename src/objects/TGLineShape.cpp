@@ -43,20 +43,32 @@ int TGLineShape::ScreenPenWidth() const
     return screenpen::zoomedWidth(pen.Width, Zoom());
 }
 
-QLine TGLineShape::Ends() const
+QLineF TGLineShape::figure(TLineStyle style, const QRectF& box)
 {
-    const int w = ScreenPenWidth(), h = w / 2;
-    switch (lineStyle) {
+    switch (style) {
     case stHorizontal:
-        return QLine(h, h, Width() + h - w + 1, h);
+        return QLineF(box.topLeft(), box.topRight());
     case stVertical:
-        return QLine(h, h, h, h + Height() - w + 1);
+        return QLineF(box.topLeft(), box.bottomLeft());
     case stAngleSlopingUp:
-        return QLine(Width(), 0, 0, Height());
+        return QLineF(box.bottomLeft(), box.topRight());
     case stAngleSlopingDown:
         break;
     }
-    return QLine(0, 0, Width(), Height());
+    return QLineF(box.topLeft(), box.bottomRight());
+}
+
+QLine TGLineShape::Ends() const
+{
+    const int w = ScreenPenWidth(), h = w / 2;
+    // Straight lines keep their pen inside the box, as the shapes' outlines do; diagonals run
+    // corner to corner.
+    const bool straight = lineStyle == stHorizontal || lineStyle == stVertical;
+    const QRectF box = straight ? QRectF(QPointF(h, h), QPointF(Width() + h - w + 1, Height() + h - w + 1))
+                                : QRectF(0, 0, Width(), Height());
+    const QLine ends = figure(lineStyle, box).toLine();
+    // The screen strokes the rising diagonal from its top end: a dotted pen's pattern starts there.
+    return lineStyle == stAngleSlopingUp ? QLine(ends.p2(), ends.p1()) : ends;
 }
 
 void TGLineShape::Paint(QPainter& painter)
@@ -85,25 +97,9 @@ void TGLineShape::PrintObject(TBaseReport& Report, double XOffset, double YOffse
     // The line runs half its width below the box's top, as the screen draws it.
     const PrintPlacement at =
         printPlacement(Report, XOffset, YOffset + (width / 2) / double(sw::pixelsPerInch()));
-    const double x1 = at.inches.left(), x2 = at.inches.right(), y1 = at.inches.top(), y2 = at.inches.bottom();
-    switch (lineStyle) {
-    case stHorizontal:
-        Report.MoveTo(x1, y1);
-        Report.LineTo(x2, y1);
-        break;
-    case stVertical:
-        Report.MoveTo(x1, y1);
-        Report.LineTo(x1, y2);
-        break;
-    case stAngleSlopingUp:
-        Report.MoveTo(x1, y2);
-        Report.LineTo(x2, y1);
-        break;
-    case stAngleSlopingDown:
-        Report.MoveTo(x1, y1);
-        Report.LineTo(x2, y2);
-        break;
-    }
+    const QLineF ends = figure(lineStyle, at.inches);
+    Report.MoveTo(ends.x1(), ends.y1());
+    Report.LineTo(ends.x2(), ends.y2());
 }
 
 void TGLineShape::BuildMenu(QMenu& m)

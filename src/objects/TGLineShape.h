@@ -15,6 +15,10 @@ public:
     enum TLineStyle : int { stHorizontal, stVertical, stAngleSlopingUp, stAngleSlopingDown };
     Q_ENUM(TLineStyle)
 
+    // The line's ends in `box` (any unit), from the object's numbers alone, for screen and paper:
+    // along the top edge or down the left edge, or along a diagonal from its left end.
+    static QLineF figure(TLineStyle style, const QRectF& box);
+
     explicit TGLineShape(QObject* owner = nullptr);
 
     static const PropertyTable& properties();

@@ -168,6 +168,11 @@ protected:
     void setPointing(bool value) { pointing = value; }
 
 private:
+    // The pixels a dotted outline along R's edges covers.
+    static QRegion outlineRegion(const QRect& r);
+    // What an object paints: its box and the selection squares around it.
+    static QRect paintedArea(const TGGraphicControl* o);
+
     void selectInRubberBand(bool shift);
     void invalidateBackground();
     void objectMouseMove(const QPoint& p);

@@ -225,6 +225,32 @@ TEST_F(Shapes, PenWidthsFollowTheZoom)
     EXPECT_EQ(image.pixelColor(20, 7), white);
 }
 
+// The figures both the screen and the printer draw, as numbers (here on a box in inches).
+TEST_F(Shapes, FiguresComeFromTheObjectsNumbers)
+{
+    using S = TGLabelShapes;
+    const std::pair<S::TShapeType, S::Outline> outlines[] = {
+        {S::stRectangle, S::Outline::Box},          {S::stSquare, S::Outline::Box},
+        {S::stRoundRect, S::Outline::RoundedBox},   {S::stRoundSquare, S::Outline::RoundedBox},
+        {S::stEllipse, S::Outline::Ellipse},        {S::stCircle, S::Outline::Ellipse}};
+    for (const auto& [shape, outline] : outlines)
+        EXPECT_EQ(S::outlineOf(shape), outline) << shape;
+    // The corner is a percentage of the longer side, whichever it is.
+    EXPECT_DOUBLE_EQ(S::cornerSize(25, {4.0, 1.5}), 1.0);
+    EXPECT_DOUBLE_EQ(S::cornerSize(40, {0.5, 2.0}), 0.8);
+    EXPECT_DOUBLE_EQ(S::cornerSize(0, {3.0, 3.0}), 0.0);
+
+    using L = TGLineShape;
+    const QRectF box(1.5, 2.25, 1.0, 0.5);
+    const std::pair<L::TLineStyle, QLineF> lines[] = {
+        {L::stHorizontal, {1.5, 2.25, 2.5, 2.25}},
+        {L::stVertical, {1.5, 2.25, 1.5, 2.75}},
+        {L::stAngleSlopingUp, {1.5, 2.75, 2.5, 2.25}},
+        {L::stAngleSlopingDown, {1.5, 2.25, 2.5, 2.75}}};
+    for (const auto& [style, ends] : lines)
+        EXPECT_EQ(L::figure(style, box), ends) << style;
+}
+
 TEST_F(Shapes, LinesRunAlongTheirBox)
 {
     struct Case {
