@@ -4,6 +4,7 @@
 #include "NestedFields.h"
 #include "ScalarProperty.h"
 #include "StoredComponent.h"
+#include "StringListProperty.h"
 #include "ValueProperty.h"
 
 #include <QMetaEnum>
@@ -126,6 +127,14 @@ template <class C, class G, class S>
 PropertyPtr binary(const char* name, G get, S set)
 {
     return valueProperty<BinaryTraits, C>(name, get, set);
+}
+
+template <class C, class G, class S>
+PropertyPtr strings(const char* name, G get, S set)
+{
+    return std::make_shared<StringListProperty>(
+        name, [get](const StoredComponent& o) { return QStringList((static_cast<const C&>(o).*get)()); },
+        [set](StoredComponent& o, const QStringList& v) { (static_cast<C&>(o).*set)(v); });
 }
 
 template <class T, class C, class G, class S>

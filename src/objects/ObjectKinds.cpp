@@ -3,6 +3,7 @@
 #include "TGLabelShapes.h"
 #include "TGCounterLabel.h"
 #include "TGLineShape.h"
+#include "TGMultiLineLabel.h"
 #include "TGPLabel.h"
 #include "surface/TGStickwellPanel32.h"
 
@@ -62,12 +63,19 @@ void setUpCounter(TGCounterLabel& counter, const StoredFont& font)
     counter.SetFont(font);
 }
 
+void setUpMultiLine(TGMultiLineLabel& block, const StoredFont& font)
+{
+    block.SetFont(font);
+}
+
 } // namespace
 
 void registerLabelObjectKinds()
 {
     TGStickwellPanel32::registerKind(psLabel, editedKind<TGPLabel>(setUpText, &TGPLabel::EditNew));
     TGStickwellPanel32::registerKind(psCounterLabel, editedKind<TGCounterLabel>(setUpCounter, &TGCounterLabel::EditCounter));
+    TGStickwellPanel32::registerKind(psMultiLineLabel,
+                                     editedKind<TGMultiLineLabel>(setUpMultiLine, &TGMultiLineLabel::EditNew));
     TGStickwellPanel32::registerKind(psRectangle, shapeKind(TGLabelShapes::stRectangle));
     TGStickwellPanel32::registerKind(psEllipse, shapeKind(TGLabelShapes::stEllipse));
     TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(TGLabelShapes::stRoundRect));

@@ -1,13 +1,14 @@
 #include "TGBaseLabel.h"
 
-#include "surface/TGStickwellPanel32.h"
-
+#include "AlignmentMenu.h"
+#include "VisibleText.h"
 #include "document/PropertyFactories.h"
 #include "platform/Arithmetic.h"
 #include "platform/ScreenMetrics.h"
 #include "report/TBaseReport.h"
 #include "surface/CommonDialogs.h"
 #include "surface/TGBasePanel.h"
+#include "surface/TGStickwellPanel32.h"
 
 #include <QFontMetrics>
 #include <QMenu>
@@ -183,13 +184,11 @@ int TGBaseLabel::captionWidth(const QString& extra) const
 
 QString TGBaseLabel::visibleCaption() const
 {
-    // Four characters a pixel: no glyph of a drawn font is narrower.
-    const qsizetype extent = std::max<qsizetype>({Width(), Height(), 0});
-    const qsizetype most = 4 * extent + 64;
-    if (caption.size() <= most) return caption;
-    if (angle != 0 || alignment == taLeftJustify) return caption.left(most);
-    if (alignment == taRightJustify) return caption.right(most);
-    return caption.mid((caption.size() - most) / 2, most);
+    using visibletext::Anchor;
+    const Anchor anchor = angle != 0 || alignment == taLeftJustify ? Anchor::Start
+                          : alignment == taRightJustify            ? Anchor::End
+                                                                   : Anchor::Middle;
+    return visibletext::part(caption, std::max(Width(), Height()), anchor);
 }
 
 void TGBaseLabel::Layout()
@@ -360,17 +359,8 @@ void TGBaseLabel::BuildMenu(QMenu& m)
     });
     const auto* kind = TGStickwellPanel32::kindOf(*this);
     effects->setVisible(kind && kind->effectsDialog);
-    QMenu* align = m.addMenu(QStringLiteral("Alignment"));
-    const std::pair<const char*, TAlignment> alignments[] = {
-        {"Left", taLeftJustify}, {"Center", taCenter}, {"Right", taRightJustify}};
-    for (const auto& [caption, value] : alignments)
-        addTicked(
-            *align, QLatin1String(caption),
-            [this, value = value] {
-                SetAlignment(value);
-                NotifyChanged();
-            },
-            [this, value = value] { return alignment == value; });
+    addAlignmentMenu(
+        m, *this, [this](int value) { SetAlignment(TAlignment(value)); }, [this] { return int(alignment); });
     addTicked(
         m, QStringLiteral("Transparent"), [this] { SetTransparent(!transparent); },
         [this] { return transparent; });
@@ -403,18 +393,11 @@ void TGBaseLabel::AddRotationMenu(QMenu& m)
 
 QPicture TGBaseLabel::MakeMetafile()
 {
-    QPicture picture;
-    {
-        QPainter painter(&picture);
-        DrawLabel(painter);
-    }
-    picture.setBoundingRect(QRect(0, 0, Width(), Height()));
-    return picture;
+    return recordPicture([this](QPainter& painter) { DrawLabel(painter); });
 }
 
 void TGBaseLabel::PrintObject(TBaseReport& Report, double XOffset, double YOffset)
 {
     // The same picture as the screen at zoom 1, stretched over the object's box on the page.
-    const QPicture picture = MakeMetafile();
-    Report.StretchDraw(printPlacement(Report, XOffset, YOffset).dots, picture);
+    printRecorded(Report, XOffset, YOffset, [this](QPainter& painter) { DrawLabel(painter); });
 }

@@ -6,10 +6,12 @@
 #include "document/TGLabelObjectFiler.h"
 #include "platform/Arithmetic.h"
 #include "platform/MenuPopup.h"
+#include "report/TBaseReport.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPicture>
 
 TGGraphicControl::TGGraphicControl(QObject* owner) : StoredComponent(owner) {}
 
@@ -149,6 +151,23 @@ void TGGraphicControl::PostHandleUpdate()
 }
 
 void TGGraphicControl::PrintObject(TBaseReport&, double, double) {}
+
+QPicture TGGraphicControl::recordPicture(const std::function<void(QPainter&)>& draw) const
+{
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        draw(painter);
+    }
+    picture.setBoundingRect(QRect(0, 0, Width(), Height()));
+    return picture;
+}
+
+void TGGraphicControl::printRecorded(TBaseReport& Report, double XOffset, double YOffset,
+                                     const std::function<void(QPainter&)>& draw) const
+{
+    Report.StretchDraw(printPlacement(Report, XOffset, YOffset).dots, recordPicture(draw));
+}
 
 void TGGraphicControl::Paint(QPainter&) {}
 

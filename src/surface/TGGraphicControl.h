@@ -18,6 +18,7 @@
 class QAction;
 class QMenu;
 class QPainter;
+class QPicture;
 class TBaseReport;
 class TGBasePanel;
 
@@ -93,6 +94,11 @@ public:
         return PrintPlacement::of(Report, BoundsRect(), XOffset, YOffset);
     }
     virtual void PrintObject(TBaseReport& Report, double XOffset, double YOffset);
+    // What `draw` paints on the object's Width x Height pixels (at zoom 1 while printing), recorded
+    // as a picture: texts print this way, exactly as the screen draws them, stretched over the box.
+    QPicture recordPicture(const std::function<void(QPainter&)>& draw) const;
+    void printRecorded(TBaseReport& Report, double XOffset, double YOffset,
+                       const std::function<void(QPainter&)>& draw) const;
     // Draws the object with the painter's origin at the object's top-left corner.
     virtual void Paint(QPainter& painter);
 

@@ -74,6 +74,15 @@ ValueWriter text(const QString& v)
 {
     return [v](StreamWriter& out) { out.writeText(v); };
 }
+ValueWriter lines(const QStringList& v)
+{
+    return [v](StreamWriter& out) {
+        out.writeListBegin();
+        for (const QString& line : v)
+            out.writeText(line);
+        out.writeListEnd();
+    };
+}
 ValueWriter members(QList<QByteArray> v)
 {
     return [v](StreamWriter& out) { out.writeSet(v); };
@@ -120,6 +129,20 @@ const std::vector<Sample>& samples()
         one("TGBaseLabel", "Transparent", boolean(false)),
         one("TGBaseLabel", "BackColor", ident("clYellow")),
         one("TGBaseLabel", "BorderStyle", ident("bsSingle")),
+
+        // An empty line, a line of blanks and a line Windows-1252 cannot hold.
+        sample("TGMultiLineBaseLabel", "Items",
+               {{".Strings", lines({QStringLiteral("Ms. A. Smith"), QString(), QStringLiteral("   "),
+                                    QString::fromUtf8("\u0141\u00f3d\u017a \u2116 5")})}}),
+        one("TGMultiLineBaseLabel", "AutoSize", boolean(true)),
+        one("TGMultiLineBaseLabel", "Alignment", ident("taRightJustify")),
+        sample("TGMultiLineBaseLabel", "Font",
+               {{".Color", ident("clMaroon")},
+                {".Height", integer(-16)},
+                {".Name", text(QStringLiteral("DejaVu Serif"))},
+                {".Pitch", ident("fpFixed")},
+                {".Style", members({"fsItalic"})}}),
+        one("TGMultiLineBaseLabel", "WordWrap", boolean(true)),
 
         derived("TGCounterLabel", "Caption", text(QStringLiteral("Not the number"))), // the counter's text
         one("TGCounterLabel", "TextBefore", text(QStringLiteral("No. "))),
