@@ -1,11 +1,14 @@
 #include "ObjectKinds.h"
 
+#include "TGFont3DEffects.h"
 #include "TGLabelShapes.h"
 #include "TGCounterLabel.h"
 #include "TGLineShape.h"
 #include "TGMultiLineLabel.h"
 #include "TGPLabel.h"
 #include "surface/TGStickwellPanel32.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -39,6 +42,10 @@ template <class T>
 TGStickwellPanel32::KindEntry editedKind(void (*setUp)(T&, const StoredFont&), void (T::*edit)())
 {
     auto entry = TGStickwellPanel32::KindEntry::of<T>();
+    if constexpr (std::is_base_of_v<TGBaseLabel, T>)
+        entry.effectsDialog = [](TGGraphicControl& object) {
+            return TGFont3DEffects::edit(static_cast<TGBaseLabel&>(object));
+        };
     entry.setUp = [setUp](TGStickwellPanel32& panel, TGGraphicControl& object) {
         setUp(static_cast<T&>(object), panel.PanelFont());
     };

@@ -3,6 +3,7 @@
 #include "AlignmentMenu.h"
 #include "VisibleText.h"
 #include "document/PropertyFactories.h"
+#include "platform/Arithmetic.h"
 #include "surface/CommonDialogs.h"
 
 #include <QFontMetrics>
@@ -142,6 +143,11 @@ QStringList TGMultiLineBaseLabel::wrap(const QStringList& lines, const QFont& fo
     return out;
 }
 
+int TGMultiLineBaseLabel::unzoomed(int pixels) const
+{
+    return sw::rnd(pixels / double(Zoom() > 0 ? Zoom() : 1.0f));
+}
+
 QFont TGMultiLineBaseLabel::zoomedFont() const
 {
     return font.toQFont(Zoom());
@@ -154,15 +160,25 @@ int TGMultiLineBaseLabel::LineHeight() const
 
 int TGMultiLineBaseLabel::visibleLineCount() const
 {
-    return Height() / std::max(1, LineHeight()) + 1;
+    // Lines are drawn at the zoomed height; wrapped at zoom 1, where the box holds as many.
+    const int zoomed = Height() / std::max(1, LineHeight());
+    const int plain = unzoomed(Height()) / std::max(1, QFontMetrics(font.toQFont(1.0f)).height());
+    return std::max(zoomed, plain) + 1;
+}
+
+TGMultiLineBaseLabel::WrapKey TGMultiLineBaseLabel::wrapKey() const
+{
+    // One line more than can show: enough to tell a single line from several.
+    return {Zoom(), Width(), visibleLineCount() + 1};
 }
 
 void TGMultiLineBaseLabel::WrapLines()
 {
     if (!wordWrap) return;
-    // One line more than can show: enough to tell a single line from several.
-    const WrapKey key{Zoom(), Width(), visibleLineCount() + 1};
-    wrapped = wrap(items, zoomedFont(), Width(), key.lines);
+    // Broken as on paper, at zoom 1, whatever the zoom: the panel shows the lines that print.
+    const WrapKey key = wrapKey();
+    const int width = unzoomed(Width());
+    wrapped = wrap(items, font.toQFont(1.0f), width, key.lines);
     wrappedFor = key;
     wrapDirty = false;
 }
@@ -170,7 +186,7 @@ void TGMultiLineBaseLabel::WrapLines()
 QStringList TGMultiLineBaseLabel::WrappedLines()
 {
     if (!wordWrap) return {};
-    if (wrapDirty || wrappedFor != WrapKey{Zoom(), Width(), visibleLineCount() + 1}) WrapLines();
+    if (wrapDirty || wrappedFor != wrapKey()) WrapLines();
     return wrapped;
 }
 
@@ -193,7 +209,8 @@ void TGMultiLineBaseLabel::FitToText()
 {
     const QFont f = zoomedFont();
     const QFontMetrics fm(f);
-    const QStringList lines = wordWrap ? wrap(items, f, Width(), MaxCoordinate) : items;
+    const QStringList lines =
+        wordWrap ? wrap(items, font.toQFont(1.0f), unzoomed(Width()), MaxCoordinate) : items;
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, fm.horizontalAdvance(visibletext::part(line, MaxCoordinate, anchorOf(alignment))));

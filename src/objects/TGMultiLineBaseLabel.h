@@ -32,7 +32,7 @@ public:
 
     // The left edge of a line `lineWidth` wide in a box `boxWidth` wide.
     static int lineLeft(TAlignment alignment, int boxWidth, int lineWidth);
-    // `text` broken into lines no wider than `width` (in `font`) at blanks where a break is
+    // `lines` broken into lines no wider than `width` (in `font`) at blanks where a break is
     // possible, and anywhere within a word longer than the width; line breaks in the text always
     // start a line. At most `maxLines` lines are made.
     static QStringList wrap(const QStringList& lines, const QFont& font, int width, int maxLines);
@@ -58,6 +58,8 @@ public:
 
 private:
     QFont zoomedFont() const;
+    // A length on the panel as it is at zoom 1.
+    int unzoomed(int pixels) const;
     // Lines beyond the box cannot show: no more are wrapped or drawn.
     int visibleLineCount() const;
     // The text lines before the placeholder rule: the wrapped lines or the items.
@@ -71,11 +73,13 @@ private:
     bool wordWrap = false;
 
     // The wrapped lines and what they were made for.
-    QStringList wrapped;
     struct WrapKey {
         float zoom = 0;
         int width = -1, lines = -1;
         bool operator==(const WrapKey&) const = default;
-    } wrappedFor;
+    };
+    WrapKey wrapKey() const;
+    QStringList wrapped;
+    WrapKey wrappedFor;
     bool wrapDirty = true;
 };

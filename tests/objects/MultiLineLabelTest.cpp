@@ -132,6 +132,15 @@ TEST_F(MultiLine, WordWrapBreaksAtBlanksWithinTheWidth)
     EXPECT_EQ(words.mid(0, words.size() - 3), Address.split(' '));
     EXPECT_EQ(wrapped.last(), "Tel. 01604 770000");
     EXPECT_EQ(blankAt, wrapped.size() - 2);
+    // The panel breaks the lines where paper does, at any zoom.
+    for (const float zoom : {0.5f, 1.5f}) {
+        TGMultiLineLabel zoomed;
+        zoomed.SetItems(block->Items());
+        zoomed.SetWordWrap(true);
+        zoomed.AdoptZoom(zoom);
+        zoomed.SetBounds(0, 0, int(190 * zoom), int(400 * zoom));
+        EXPECT_EQ(zoomed.WrappedLines(), wrapped) << zoom;
+    }
     // A word wider than the box is broken within it.
     const QStringList longWord = M::wrap({QString(80, 'W')}, block->Font().toQFont(), 100, 100);
     EXPECT_GT(longWord.size(), 1);
