@@ -12,6 +12,7 @@
 #include "document/TGLabelObjectFiler.h"
 #include "objects/TGCounterLabel.h"
 #include "objects/TGLabelShapes.h"
+#include "objects/TGMultiLineLabel.h"
 #include "objects/TGPLabel.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/StickwellApplication.h"
@@ -50,6 +51,41 @@ void writeDesign(const QString& fileName)
     TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
 }
 
+// The address of each label: six lines, as one word-wrapped block or as six one-line texts.
+const QStringList AddressLines{
+    QStringLiteral("Ms. Alexandra Featherstonehaugh"), QStringLiteral("Customer Relations Department"),
+    QStringLiteral("Northern Distribution Centre"),    QStringLiteral("Unit 14 Riverside Estate"),
+    QStringLiteral("Long Buckby Wharf"),               QStringLiteral("Northampton NN6 7PP")};
+
+void writeAddressDesign(const QString& fileName, bool asBlock)
+{
+    registerAllObjectKinds();
+    TGBasePanel panel;
+    const LabelLayout layout;
+    StoredFont font;
+    font.Name = QStringLiteral("Arial");
+    font.setPointSize(8);
+    if (asBlock) {
+        auto* block = new TGMultiLineLabel;
+        block->Loaded();
+        block->SetFont(font);
+        // Narrow enough that the two longest lines wrap, as an address block does on a small label.
+        block->SetItems({AddressLines.mid(0, 2).join(' '), AddressLines[2], AddressLines[3],
+                         AddressLines.mid(4).join(' ')});
+        block->SetWordWrap(true);
+        panel.AddObject(block, {8, 4, 170, 88});
+    } else {
+        for (int i = 0; i < AddressLines.size(); ++i) {
+            auto* line = new TGPLabel;
+            line->Loaded();
+            line->SetCaption(AddressLines[i]);
+            line->SetFont(font);
+            panel.AddObject(line, {8, 4 + 14 * i, 220, 14});
+        }
+    }
+    TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
+}
+
 long peakKilobytes()
 {
     rusage usage{};
@@ -75,7 +111,33 @@ void ExportPdf(benchmark::State& state)
     state.counters["sheets/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsRate);
 }
 
+// 1000 sheets of six-line addresses: 0 as six one-line texts, 1 as one word-wrapped block.
+void ExportAddresses(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("addresses.SW"));
+    const QString pdf = dir.filePath(QStringLiteral("addresses.pdf"));
+    writeAddressDesign(design, state.range(0) == 1);
+    const QStringList args{QStringLiteral("--export-pdf"), design, pdf, QStringLiteral("--pages"),
+                           QString::number(state.range(1))};
+    for (auto _ : state) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        if (CommandLine::run(args, o, e) != 0) state.SkipWithError(err.toUtf8().constData());
+    }
+    state.counters["pdf_KiB"] = double(QFileInfo(pdf).size()) / 1024.0;
+}
+
 } // namespace
+
+BENCHMARK(ExportAddresses)
+    ->ArgNames({"block", "sheets"})
+    ->Args({0, 1000})
+    ->Args({1, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
 
 BENCHMARK(ExportPdf)
     ->Arg(10)
