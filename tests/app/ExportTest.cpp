@@ -12,6 +12,7 @@
 #include "document/TGLabelObjectFiler.h"
 #include "objects/TGCounterLabel.h"
 #include "objects/TGLabelShapes.h"
+#include "objects/TGMultiLineLabel.h"
 #include "objects/TGPLabel.h"
 #include "platform/ScreenMetrics.h"
 #include "surface/TGBasePanel.h"
@@ -227,6 +228,38 @@ TEST_F(Exports, CountersRunOverTheSelectedPositionsAndStartAgainWithEveryExport)
     r = run({"--export-pdf", path("counter.SW"), pdf, "--positions", "2,5"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(labelsOf(pdf), QList<QStringList>({{"2:7", "5:7"}}));
+}
+
+TEST_F(Exports, AWrappedAddressBlockKeepsItsLinesAndItsBytes)
+{
+    if (!haveTools()) SW_SKIP_MISSING("pdftoppm and pdftotext (poppler-utils) are not installed");
+    Design d;
+    d.layout = sheet("LTR", 3, 4, 2.5, 1.5, 0.3, 0.6, 2.7, 2.0);
+    auto* block = new TGMultiLineLabel;
+    block->SetItems({"Ms. Alexandra Featherstonehaugh, Customer Relations", "", "   ",
+                     QString::fromUtf8("Unit 14, \u0141\u00f3d\u017a \u2116 5 Riverside Estate")});
+    block->SetWordWrap(true);
+    d.panel.AddObject(block, {10, 10, 160, 120});
+    d.save(path("block.SW"));
+
+    Outcome r = run({"--convert", path("block.SW"), path("copy.SW")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(swtest::fileContents(path("copy.SW")), swtest::fileContents(path("block.SW")));
+
+    r = run({"--export-pdf", path("block.SW"), path("block.pdf")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    // The first label's text, line by line, as the panel wraps it.
+    const QString text = QString::fromUtf8(swtest::runProgram(
+        "pdftotext", {"-f", "1", "-l", "1", "-x", "21", "-y", "43", "-W", "180", "-H", "108", "-layout",
+                      path("block.pdf"), "-"}));
+    QStringList printed;
+    for (const QString& line : text.split('\n'))
+        if (!line.trimmed().isEmpty()) printed << line.trimmed();
+    QStringList shown;
+    for (const QString& line : block->WrappedLines())
+        if (!line.trimmed().isEmpty()) shown << line.trimmed();
+    EXPECT_GT(shown.size(), 3);
+    EXPECT_EQ(printed, shown);
 }
 
 TEST_F(Exports, TurnedTextLooksTheSameOnScreenInThePngAndInThePdf)
