@@ -52,10 +52,12 @@ void writeDesign(const QString& fileName)
 }
 
 // The address of each label: six lines, as one word-wrapped block or as six one-line texts.
-const QStringList AddressLines{
-    QStringLiteral("Ms. Alexandra Featherstonehaugh"), QStringLiteral("Customer Relations Department"),
-    QStringLiteral("Northern Distribution Centre"),    QStringLiteral("Unit 14 Riverside Estate"),
-    QStringLiteral("Long Buckby Wharf"),               QStringLiteral("Northampton NN6 7PP")};
+const QStringList AddressLines{QStringLiteral("Ms. Alexandra Featherstonehaugh"),
+                               QStringLiteral("Customer Relations Department"),
+                               QStringLiteral("Northern Distribution Centre"),
+                               QStringLiteral("Unit 14 Riverside Estate"),
+                               QStringLiteral("Long Buckby Wharf"),
+                               QStringLiteral("Northampton NN6 7PP")};
 
 void writeAddressDesign(const QString& fileName, bool asBlock)
 {

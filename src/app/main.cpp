@@ -3,12 +3,12 @@
 #include "StartUp.h"
 #include "TSWMainScreen.h"
 #include "help/HelpWindow.h"
-#include "report/ReportPrinterList.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterCheck.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/SingleInstance.h"
 #include "platform/StickwellApplication.h"
+#include "report/ReportPrinterList.h"
 
 #include <QDateTime>
 #include <QDir>

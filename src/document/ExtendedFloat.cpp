@@ -10,7 +10,8 @@ constexpr int doubleBias = 1023;
 
 void put(Extended80& out, uint64_t mantissa, uint16_t signExponent)
 {
-    for (int i = 0; i < 8; ++i) out[size_t(i)] = uint8_t(mantissa >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        out[size_t(i)] = uint8_t(mantissa >> (8 * i));
     out[8] = uint8_t(signExponent);
     out[9] = uint8_t(signExponent >> 8);
 }
@@ -30,7 +31,7 @@ Extended80 toExtended(double value)
         put(out, (uint64_t(1) << 63) | (fraction << 11), uint16_t(sign | 0x7FFF));
     } else if (exponent == 0) {
         // Subnormal double: normalise, the extended range holds it.
-        const int shift = std::countl_zero(fraction) ; // fraction < 2^52, so shift >= 12
+        const int shift = std::countl_zero(fraction); // fraction < 2^52, so shift >= 12
         const uint64_t mantissa = fraction << shift;
         const int e = 1 - doubleBias - (shift - 11) + extendedBias;
         put(out, mantissa, uint16_t(sign | e));
@@ -44,7 +45,8 @@ Extended80 toExtended(double value)
 double fromExtended(const Extended80& in)
 {
     uint64_t mantissa = 0;
-    for (int i = 7; i >= 0; --i) mantissa = (mantissa << 8) | in[size_t(i)];
+    for (int i = 7; i >= 0; --i)
+        mantissa = (mantissa << 8) | in[size_t(i)];
     const int signExponent = in[8] | (in[9] << 8);
     const bool negative = signExponent & 0x8000;
     const int exponent = signExponent & 0x7FFF;

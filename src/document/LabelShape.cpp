@@ -11,9 +11,12 @@ std::optional<TLabelShapeType> shapeForCode(const QString& code)
 QString shapeDescription(TLabelShapeType shape)
 {
     switch (shape) {
-    case lsRectangle: return QStringLiteral("Rectangular");
-    case lsEllipse: return QStringLiteral("Round");
-    case lsRoundRect: break;
+    case lsRectangle:
+        return QStringLiteral("Rectangular");
+    case lsEllipse:
+        return QStringLiteral("Round");
+    case lsRoundRect:
+        break;
     }
     return QStringLiteral("Rectangular with Rounded Edges");
 }
@@ -21,9 +24,12 @@ QString shapeDescription(TLabelShapeType shape)
 QString shapeCode(TLabelShapeType shape)
 {
     switch (shape) {
-    case lsRectangle: return QStringLiteral("SR");
-    case lsEllipse: return QStringLiteral("EL");
-    case lsRoundRect: break;
+    case lsRectangle:
+        return QStringLiteral("SR");
+    case lsEllipse:
+        return QStringLiteral("EL");
+    case lsRoundRect:
+        break;
     }
     return QStringLiteral("RR");
 }

@@ -2,7 +2,7 @@
 
 const std::vector<QByteArray>& penStyleNames()
 {
-    static const std::vector<QByteArray> names{"psSolid", "psDash",  "psDot",        "psDashDot",
+    static const std::vector<QByteArray> names{"psSolid",      "psDash",  "psDot",        "psDashDot",
                                                "psDashDotDot", "psClear", "psInsideFrame"};
     return names;
 }
@@ -45,14 +45,20 @@ const std::vector<NestedField<StoredFont>>& fontFields()
         name.getText = [](const StoredFont& v) { return v.Name; };
         name.setText = [](StoredFont& v, const QString& s) { v.Name = s; };
         f.push_back(name);
-        f.push_back(scalar("Pitch", ScalarCodec(ScalarKind::Enumeration, {"fpDefault", "fpVariable", "fpFixed"}),
+        f.push_back(scalar("Pitch",
+                           ScalarCodec(ScalarKind::Enumeration, {"fpDefault", "fpVariable", "fpFixed"}),
                            &StoredFont::Pitch, fpDefault));
-        f.push_back(scalar("Style", ScalarCodec(ScalarKind::Set, fontStyleNames()), &StoredFont::Style, std::nullopt));
-        NestedField<StoredFont> size = scalar("Size", ScalarCodec(ScalarKind::Integer), &StoredFont::Height, {});
-        size.set = [](StoredFont& v, int64_t points) { v.setPointSize(int(std::clamp<int64_t>(points, -32768, 32767))); };
+        f.push_back(scalar("Style", ScalarCodec(ScalarKind::Set, fontStyleNames()), &StoredFont::Style,
+                           std::nullopt));
+        NestedField<StoredFont> size =
+            scalar("Size", ScalarCodec(ScalarKind::Integer), &StoredFont::Height, {});
+        size.set = [](StoredFont& v, int64_t points) {
+            v.setPointSize(int(std::clamp<int64_t>(points, -32768, 32767)));
+        };
         size.written = false;
         f.push_back(size);
-        NestedField<StoredFont> charset = scalar("Charset", ScalarCodec(ScalarKind::Integer), &StoredFont::Height, {});
+        NestedField<StoredFont> charset =
+            scalar("Charset", ScalarCodec(ScalarKind::Integer), &StoredFont::Height, {});
         charset.set = [](StoredFont&, int64_t) {};
         charset.written = false;
         f.push_back(charset);
@@ -68,8 +74,8 @@ const std::vector<NestedField<StoredPen>>& penFields()
         scalar("Mode",
                ScalarCodec(ScalarKind::Enumeration,
                            {"pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy", "pmMergePenNot",
-                            "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge", "pmMask",
-                            "pmNotMask", "pmXor", "pmNotXor"}),
+                            "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge",
+                            "pmMask", "pmNotMask", "pmXor", "pmNotXor"}),
                &StoredPen::Mode, pmCopy),
         scalar("Style", ScalarCodec(ScalarKind::Enumeration, penStyleNames()), &StoredPen::Style, psSolid),
         scalar("Width", ScalarCodec(ScalarKind::Integer), &StoredPen::Width, 1),
@@ -81,7 +87,8 @@ const std::vector<NestedField<StoredBrush>>& brushFields()
 {
     static const std::vector<NestedField<StoredBrush>> fields{
         scalar("Color", ScalarCodec(ScalarKind::Color), &StoredBrush::Color, sw::clWhite),
-        scalar("Style", ScalarCodec(ScalarKind::Enumeration, brushStyleNames()), &StoredBrush::Style, bsSolid),
+        scalar("Style", ScalarCodec(ScalarKind::Enumeration, brushStyleNames()), &StoredBrush::Style,
+               bsSolid),
     };
     return fields;
 }

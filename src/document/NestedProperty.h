@@ -10,8 +10,7 @@
 #include <functional>
 #include <optional>
 
-template <class T>
-struct NestedField {
+template <class T> struct NestedField {
     QByteArray name;
     // A scalar field has a codec; a text field (skipped when empty) has none.
     std::optional<ScalarCodec> codec;
@@ -23,14 +22,14 @@ struct NestedField {
     bool written = true; // false: accepted on reading only
 };
 
-template <class T>
-class NestedProperty : public PropertyDescriptor {
+template <class T> class NestedProperty : public PropertyDescriptor {
 public:
     using Getter = std::function<T(const StoredComponent&)>;
     using Setter = std::function<void(StoredComponent&, const T&)>;
 
     NestedProperty(QByteArray name, std::vector<NestedField<T>> fields, Getter get, Setter set)
-        : PropertyDescriptor(std::move(name)), fields(std::move(fields)), get(std::move(get)), set(std::move(set))
+        : PropertyDescriptor(std::move(name)), fields(std::move(fields)), get(std::move(get)),
+          set(std::move(set))
     {
     }
 

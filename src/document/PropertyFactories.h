@@ -13,16 +13,15 @@
 
 namespace props {
 
-template <class C, class V>
-ScalarProperty::Getter scalarGetter(V (C::*get)() const)
+template <class C, class V> ScalarProperty::Getter scalarGetter(V (C::*get)() const)
 {
     return [get](const StoredComponent& o) { return int64_t((static_cast<const C&>(o).*get)()); };
 }
 
-template <class C, class V>
-ScalarProperty::Setter scalarSetter(void (C::*set)(V))
+template <class C, class V> ScalarProperty::Setter scalarSetter(void (C::*set)(V))
 {
-    return [set](StoredComponent& o, int64_t v) { (static_cast<C&>(o).*set)(static_cast<std::decay_t<V>>(v)); };
+    return
+        [set](StoredComponent& o, int64_t v) { (static_cast<C&>(o).*set)(static_cast<std::decay_t<V>>(v)); };
 }
 
 template <class C, class G, class S>
@@ -59,8 +58,7 @@ PropertyPtr boolean(const char* name, V (C::*get)() const, S set, std::optional<
 
 // The names of a class's Q_ENUM values in value order: the stream stores a value by its name, and
 // the names are written once, in the enum itself.
-template <class E>
-std::vector<QByteArray> enumNames()
+template <class E> std::vector<QByteArray> enumNames()
 {
     const QMetaEnum meta = QMetaEnum::fromType<E>();
     std::vector<QByteArray> names;
@@ -105,11 +103,12 @@ PropertyPtr floating(const char* name, V (C::*get)() const, void (C::*set)(A))
 {
     return std::make_shared<FloatProperty>(
         name, [get](const StoredComponent& o) { return double((static_cast<const C&>(o).*get)()); },
-        [set](StoredComponent& o, const double& v) { (static_cast<C&>(o).*set)(static_cast<std::decay_t<A>>(v)); });
+        [set](StoredComponent& o, const double& v) {
+            (static_cast<C&>(o).*set)(static_cast<std::decay_t<A>>(v));
+        });
 }
 
-template <class Traits, class C, class G, class S>
-PropertyPtr valueProperty(const char* name, G get, S set)
+template <class Traits, class C, class G, class S> PropertyPtr valueProperty(const char* name, G get, S set)
 {
     using Value = typename Traits::Value;
     return std::make_shared<ValueProperty<Traits>>(
@@ -117,20 +116,17 @@ PropertyPtr valueProperty(const char* name, G get, S set)
         [set](StoredComponent& o, const Value& v) { (static_cast<C&>(o).*set)(v); });
 }
 
-template <class C, class G, class S>
-PropertyPtr text(const char* name, G get, S set)
+template <class C, class G, class S> PropertyPtr text(const char* name, G get, S set)
 {
     return valueProperty<TextTraits, C>(name, get, set);
 }
 
-template <class C, class G, class S>
-PropertyPtr binary(const char* name, G get, S set)
+template <class C, class G, class S> PropertyPtr binary(const char* name, G get, S set)
 {
     return valueProperty<BinaryTraits, C>(name, get, set);
 }
 
-template <class C, class G, class S>
-PropertyPtr strings(const char* name, G get, S set)
+template <class C, class G, class S> PropertyPtr strings(const char* name, G get, S set)
 {
     return std::make_shared<StringListProperty>(
         name, [get](const StoredComponent& o) { return QStringList((static_cast<const C&>(o).*get)()); },
@@ -145,20 +141,17 @@ PropertyPtr nested(const char* name, const std::vector<NestedField<T>>& fields, 
         [set](StoredComponent& o, const T& v) { (static_cast<C&>(o).*set)(v); });
 }
 
-template <class C, class G, class S>
-PropertyPtr font(const char* name, G get, S set)
+template <class C, class G, class S> PropertyPtr font(const char* name, G get, S set)
 {
     return nested<StoredFont, C>(name, fontFields(), get, set);
 }
 
-template <class C, class G, class S>
-PropertyPtr pen(const char* name, G get, S set)
+template <class C, class G, class S> PropertyPtr pen(const char* name, G get, S set)
 {
     return nested<StoredPen, C>(name, penFields(), get, set);
 }
 
-template <class C, class G, class S>
-PropertyPtr brush(const char* name, G get, S set)
+template <class C, class G, class S> PropertyPtr brush(const char* name, G get, S set)
 {
     return nested<StoredBrush, C>(name, brushFields(), get, set);
 }

@@ -8,8 +8,8 @@
 
 ScalarProperty::ScalarProperty(QByteArray name, ScalarKind kind, Getter get, Setter set,
                                std::optional<int64_t> defaultValue, std::vector<QByteArray> names)
-    : PropertyDescriptor(std::move(name)), codec(kind, std::move(names)), get(std::move(get)), set(std::move(set)),
-      defaultValue(defaultValue)
+    : PropertyDescriptor(std::move(name)), codec(kind, std::move(names)), get(std::move(get)),
+      set(std::move(set)), defaultValue(defaultValue)
 {
 }
 
@@ -24,8 +24,10 @@ void ScalarProperty::write(const StoredComponent& object, StreamWriter& out) con
 void ScalarCodec::write(int64_t value, StreamWriter& out) const
 {
     switch (kind) {
-    case ScalarKind::Integer: return out.writeInteger(int32_t(value));
-    case ScalarKind::Boolean: return out.writeBool(value != 0);
+    case ScalarKind::Integer:
+        return out.writeInteger(int32_t(value));
+    case ScalarKind::Boolean:
+        return out.writeBool(value != 0);
     case ScalarKind::Enumeration:
         if (value >= 0 && value < int64_t(names.size())) return out.writeIdent(names[size_t(value)]);
         return out.writeInteger(int32_t(value));
@@ -54,12 +56,16 @@ int ScalarCodec::nameIndex(const QByteArray& ident) const
 int64_t ScalarCodec::read(StreamReader& in) const
 {
     switch (kind) {
-    case ScalarKind::Integer: return in.readInteger();
-    case ScalarKind::Boolean: return in.readBool() ? 1 : 0;
-    case ScalarKind::Enumeration: return nameIndex(in.readIdent());
+    case ScalarKind::Integer:
+        return in.readInteger();
+    case ScalarKind::Boolean:
+        return in.readBool() ? 1 : 0;
+    case ScalarKind::Enumeration:
+        return nameIndex(in.readIdent());
     case ScalarKind::Set: {
         int64_t bits = 0;
-        for (const auto& member : in.readSet()) bits |= int64_t(1) << nameIndex(member);
+        for (const auto& member : in.readSet())
+            bits |= int64_t(1) << nameIndex(member);
         return bits;
     }
     case ScalarKind::Color:

@@ -31,8 +31,8 @@ public:
     using Setter = std::function<void(StoredComponent&, int64_t)>;
 
     // `names` are the enumeration's values or the set's members, in order.
-    ScalarProperty(QByteArray name, ScalarKind kind, Getter get, Setter set, std::optional<int64_t> defaultValue,
-                   std::vector<QByteArray> names = {});
+    ScalarProperty(QByteArray name, ScalarKind kind, Getter get, Setter set,
+                   std::optional<int64_t> defaultValue, std::vector<QByteArray> names = {});
 
     void write(const StoredComponent& object, StreamWriter& out) const override;
     void read(StoredComponent& object, const QByteArray& storedName, StreamReader& in) const override;

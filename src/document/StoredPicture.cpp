@@ -61,18 +61,21 @@ StoredPicture StoredPicture::fromWindowsMetafile(const QByteArray& wmf, QSize bo
     QByteArray header;
     put32(header, placeableKey);
     put16(header, 0); // handle
-    for (const int v : {0, 0, bounds.width(), bounds.height()}) put16(header, uint16_t(int16_t(v)));
+    for (const int v : {0, 0, bounds.width(), bounds.height()})
+        put16(header, uint16_t(int16_t(v)));
     put16(header, uint16_t(unitsPerInch));
     put32(header, 0); // reserved
     uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i) checksum ^= qFromLittleEndian<uint16_t>(header.constData() + 2 * i);
+    for (int i = 0; i < 10; ++i)
+        checksum ^= qFromLittleEndian<uint16_t>(header.constData() + 2 * i);
     put16(header, checksum);
     return StoredPicture(Kind::Metafile, header + wmf);
 }
 
 bool StoredPicture::isEnhancedMetafile() const
 {
-    return pictureKind == Kind::Metafile && data.size() >= 89 && u32(data, 0) == 1 && u32(data, 40) == enhancedSignature;
+    return pictureKind == Kind::Metafile && data.size() >= 89 && u32(data, 0) == 1 &&
+           u32(data, 40) == enhancedSignature;
 }
 
 QImage StoredPicture::toImage() const
@@ -97,9 +100,12 @@ QByteArray StoredPicture::encodeBitmapProperty() const
 QByteArray StoredPicture::encodePictureProperty() const
 {
     switch (pictureKind) {
-    case Kind::Empty: return {};
-    case Kind::Bitmap: return QByteArray("\x07TBitmap", 8) + encodeBitmapProperty();
-    case Kind::Metafile: return QByteArray("\x09TMetafile", 10) + encodeMetafileData();
+    case Kind::Empty:
+        return {};
+    case Kind::Bitmap:
+        return QByteArray("\x07TBitmap", 8) + encodeBitmapProperty();
+    case Kind::Metafile:
+        return QByteArray("\x09TMetafile", 10) + encodeMetafileData();
     }
     return {};
 }

@@ -18,7 +18,8 @@ uint8_t StreamReader::readByte()
 uint32_t StreamReader::readUInt32()
 {
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t(readByte()) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= uint32_t(readByte()) << (8 * i);
     return v;
 }
 
@@ -79,14 +80,17 @@ QByteArray StreamReader::readName()
 int32_t StreamReader::readInteger()
 {
     switch (readTag()) {
-    case ValueTag::Int8: return int8_t(readByte());
+    case ValueTag::Int8:
+        return int8_t(readByte());
     case ValueTag::Int16: {
         const uint16_t lo = readByte();
         const uint16_t hi = readByte();
         return int16_t(uint16_t(lo | (hi << 8)));
     }
-    case ValueTag::Int32: return int32_t(readUInt32());
-    default: throw StreamError::invalidValue();
+    case ValueTag::Int32:
+        return int32_t(readUInt32());
+    default:
+        throw StreamError::invalidValue();
     }
 }
 
@@ -112,21 +116,30 @@ bool StreamReader::readBool()
 QString StreamReader::readText()
 {
     switch (readTag()) {
-    case ValueTag::ShortText: return sw::decodeWin1252(readBytes(readByte()));
-    case ValueTag::LongText: return sw::decodeWin1252(readBytes(qsizetype(readUInt32())));
-    case ValueTag::Utf8Text: return QString::fromUtf8(readBytes(qsizetype(readUInt32())));
-    default: throw StreamError::invalidValue();
+    case ValueTag::ShortText:
+        return sw::decodeWin1252(readBytes(readByte()));
+    case ValueTag::LongText:
+        return sw::decodeWin1252(readBytes(qsizetype(readUInt32())));
+    case ValueTag::Utf8Text:
+        return QString::fromUtf8(readBytes(qsizetype(readUInt32())));
+    default:
+        throw StreamError::invalidValue();
     }
 }
 
 QByteArray StreamReader::readIdent()
 {
     switch (readTag()) {
-    case ValueTag::Ident: return readName();
-    case ValueTag::False: return QByteArrayLiteral("False");
-    case ValueTag::True: return QByteArrayLiteral("True");
-    case ValueTag::Nil: return QByteArrayLiteral("nil");
-    default: throw StreamError::invalidValue();
+    case ValueTag::Ident:
+        return readName();
+    case ValueTag::False:
+        return QByteArrayLiteral("False");
+    case ValueTag::True:
+        return QByteArrayLiteral("True");
+    case ValueTag::Nil:
+        return QByteArrayLiteral("nil");
+    default:
+        throw StreamError::invalidValue();
     }
 }
 
@@ -134,7 +147,8 @@ QList<QByteArray> StreamReader::readSet()
 {
     if (readTag() != ValueTag::Set) throw StreamError::invalidValue();
     QList<QByteArray> members;
-    for (QByteArray name = readName(); !name.isEmpty(); name = readName()) members.append(name);
+    for (QByteArray name = readName(); !name.isEmpty(); name = readName())
+        members.append(name);
     return members;
 }
 
@@ -148,7 +162,8 @@ void StreamReader::skipSetOrList(ValueTag tag)
 {
     if (++depth > maxDepth) throw StreamError::invalidValue();
     if (tag == ValueTag::List) {
-        while (!endOfList()) skipValue();
+        while (!endOfList())
+            skipValue();
     } else { // collection: items of (optional integer position), list tag, properties, end tag
         while (!endOfList()) {
             const ValueTag t = peekTag();
@@ -168,13 +183,35 @@ void StreamReader::skipValue()
     const ValueTag tag = peekTag();
     switch (tag) {
     case ValueTag::List:
-    case ValueTag::Collection: ++pos; return skipSetOrList(tag);
-    case ValueTag::Int8: case ValueTag::Int16: case ValueTag::Int32: readInteger(); return;
-    case ValueTag::Extended: readFloat(); return;
-    case ValueTag::ShortText: case ValueTag::LongText: case ValueTag::Utf8Text: readText(); return;
-    case ValueTag::Ident: case ValueTag::False: case ValueTag::True: case ValueTag::Nil: readIdent(); return;
-    case ValueTag::Binary: readBinary(); return;
-    case ValueTag::Set: readSet(); return;
-    default: throw StreamError::invalidValue();
+    case ValueTag::Collection:
+        ++pos;
+        return skipSetOrList(tag);
+    case ValueTag::Int8:
+    case ValueTag::Int16:
+    case ValueTag::Int32:
+        readInteger();
+        return;
+    case ValueTag::Extended:
+        readFloat();
+        return;
+    case ValueTag::ShortText:
+    case ValueTag::LongText:
+    case ValueTag::Utf8Text:
+        readText();
+        return;
+    case ValueTag::Ident:
+    case ValueTag::False:
+    case ValueTag::True:
+    case ValueTag::Nil:
+        readIdent();
+        return;
+    case ValueTag::Binary:
+        readBinary();
+        return;
+    case ValueTag::Set:
+        readSet();
+        return;
+    default:
+        throw StreamError::invalidValue();
     }
 }

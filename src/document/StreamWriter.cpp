@@ -15,7 +15,8 @@ void StreamWriter::writeName(const QByteArray& name)
 
 void StreamWriter::writeLength32(uint32_t n)
 {
-    for (int i = 0; i < 4; ++i) out.append(char(n >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.append(char(n >> (8 * i)));
 }
 
 void StreamWriter::writeInteger(int32_t value)
@@ -71,7 +72,8 @@ void StreamWriter::writeIdent(const QByteArray& ident)
 void StreamWriter::writeSet(const QList<QByteArray>& members)
 {
     writeTag(ValueTag::Set);
-    for (const auto& m : members) writeName(m);
+    for (const auto& m : members)
+        writeName(m);
     out.append(char(0));
 }
 

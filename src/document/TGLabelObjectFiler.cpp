@@ -22,7 +22,8 @@ void writeComponent(StreamWriter& out, const StoredComponent& object)
     out.writeSignature();
     out.writeName(object.streamClassName());
     out.writeName(object.objectName().toLatin1());
-    for (const auto& property : object.storedProperties().all()) property->write(object, out);
+    for (const auto& property : object.storedProperties().all())
+        property->write(object, out);
     out.writeListEnd(); // properties
     out.writeListEnd(); // children: label objects have none
 }
@@ -30,7 +31,8 @@ void writeComponent(StreamWriter& out, const StoredComponent& object)
 void writeObjectList(StreamWriter& out, const QList<StoredComponent*>& objects)
 {
     out.writeListBegin();
-    for (const StoredComponent* object : objects) writeComponent(out, *object);
+    for (const StoredComponent* object : objects)
+        writeComponent(out, *object);
     out.writeListEnd();
 }
 
@@ -55,15 +57,18 @@ class ObjectListReader {
 public:
     ObjectListReader(StreamReader& in, const ComponentHost& host, bool paste) : in(in), paste(paste)
     {
-        for (const StoredComponent* c : host.storedComponents()) takenNames.insert(c->objectName());
+        for (const StoredComponent* c : host.storedComponents())
+            takenNames.insert(c->objectName());
     }
 
     Staged read()
     {
         Staged objects;
         in.expectListBegin();
-        while (!in.endOfList()) objects.push_back(readComponent());
-        for (auto& object : objects) object->endLoading();
+        while (!in.endOfList())
+            objects.push_back(readComponent());
+        for (auto& object : objects)
+            object->endLoading();
         return objects;
     }
 
@@ -75,11 +80,13 @@ private:
         const QByteArray className = in.readName();
         const QByteArray storedName = in.readName();
         auto object = ClassRegistry::instance().create(className);
-        if (!object) throw StreamError(QStringLiteral("Class %1 not found").arg(QString::fromLatin1(className)));
+        if (!object)
+            throw StreamError(QStringLiteral("Class %1 not found").arg(QString::fromLatin1(className)));
         object->beginLoading();
         object->setStoredName(QString::fromLatin1(storedName));
         object->setObjectName(freshName(object->storedName()));
-        while (!in.endOfList()) readProperty(*object);
+        while (!in.endOfList())
+            readProperty(*object);
         if (!in.endOfList()) throw StreamError::invalidFormat(); // label objects have no children
         if (paste) object->offsetBy(TGLabelObjectFiler::PasteOffset, TGLabelObjectFiler::PasteOffset);
         return object;
@@ -119,7 +126,8 @@ private:
 QList<StoredComponent*> adopt(ComponentHost& panel, Staged objects)
 {
     QList<StoredComponent*> added;
-    for (const auto& o : objects) added.append(o.get());
+    for (const auto& o : objects)
+        added.append(o.get());
     panel.adoptComponents(std::move(objects));
     return added;
 }
@@ -150,7 +158,8 @@ void TGLabelObjectFiler::decodeDesign(const QByteArray& bytes, ComponentHost& pa
     layout = header;
 }
 
-QList<StoredComponent*> TGLabelObjectFiler::decodeObjects(const QByteArray& bytes, ComponentHost& panel, bool paste)
+QList<StoredComponent*> TGLabelObjectFiler::decodeObjects(const QByteArray& bytes, ComponentHost& panel,
+                                                          bool paste)
 {
     StreamReader in(bytes);
     return adopt(panel, ObjectListReader(in, panel, paste).read());
@@ -169,14 +178,16 @@ QByteArray TGLabelObjectFiler::readFile(const QString& fileName)
 void TGLabelObjectFiler::writeFile(const QString& fileName, const QByteArray& bytes)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) throw StreamError(QStringLiteral("Cannot create file %1").arg(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        throw StreamError(QStringLiteral("Cannot create file %1").arg(fileName));
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();
         throw StreamError(QStringLiteral("Stream write error"));
     }
 }
 
-void TGLabelObjectFiler::SaveDesign(const ComponentHost& panel, const QString& fileName, const LabelLayout& layout)
+void TGLabelObjectFiler::SaveDesign(const ComponentHost& panel, const QString& fileName,
+                                    const LabelLayout& layout)
 {
     writeFile(fileName, encodeDesign(panel.storedComponents(), layout));
 }

@@ -28,8 +28,7 @@ struct BinaryTraits {
     static QByteArray read(StreamReader& in) { return in.readBinary(); }
 };
 
-template <class Traits>
-class ValueProperty : public PropertyDescriptor {
+template <class Traits> class ValueProperty : public PropertyDescriptor {
 public:
     using Value = typename Traits::Value;
     using Getter = std::function<Value(const StoredComponent&)>;

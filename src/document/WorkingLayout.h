@@ -8,7 +8,8 @@ struct WorkingLayout {
     QString TemplateName;
     float LabelHeight = 0, LabelWidth = 0;
     int32_t LabelsAcross = 0, LabelsDown = 0;
-    float TopMargin = 0, LeftMargin = 0, HorizontalPitch = 0, VerticalPitch = 0, PageWidth = 0, PageHeight = 0;
+    float TopMargin = 0, LeftMargin = 0, HorizontalPitch = 0, VerticalPitch = 0, PageWidth = 0,
+          PageHeight = 0;
     double RightHalfOffset = 0, LowerHalfOffset = 0;
     QString PrinterType, PaperCode, ShapeCode, Category, ArtName;
 

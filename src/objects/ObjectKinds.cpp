@@ -1,8 +1,8 @@
 #include "ObjectKinds.h"
 
+#include "TGCounterLabel.h"
 #include "TGFont3DEffects.h"
 #include "TGLabelShapes.h"
-#include "TGCounterLabel.h"
 #include "TGLineShape.h"
 #include "TGMultiLineLabel.h"
 #include "TGPLabel.h"
@@ -80,9 +80,10 @@ void setUpMultiLine(TGMultiLineLabel& block, const StoredFont& font)
 void registerLabelObjectKinds()
 {
     TGStickwellPanel32::registerKind(psLabel, editedKind<TGPLabel>(setUpText, &TGPLabel::EditNew));
-    TGStickwellPanel32::registerKind(psCounterLabel, editedKind<TGCounterLabel>(setUpCounter, &TGCounterLabel::EditCounter));
-    TGStickwellPanel32::registerKind(psMultiLineLabel,
-                                     editedKind<TGMultiLineLabel>(setUpMultiLine, &TGMultiLineLabel::EditNew));
+    TGStickwellPanel32::registerKind(psCounterLabel,
+                                     editedKind<TGCounterLabel>(setUpCounter, &TGCounterLabel::EditCounter));
+    TGStickwellPanel32::registerKind(
+        psMultiLineLabel, editedKind<TGMultiLineLabel>(setUpMultiLine, &TGMultiLineLabel::EditNew));
     TGStickwellPanel32::registerKind(psRectangle, shapeKind(TGLabelShapes::stRectangle));
     TGStickwellPanel32::registerKind(psEllipse, shapeKind(TGLabelShapes::stEllipse));
     TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(TGLabelShapes::stRoundRect));

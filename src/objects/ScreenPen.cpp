@@ -37,10 +37,14 @@ QRectF figureRect(const Edges& e, int w)
 std::optional<QPainter::CompositionMode> composition(TPenMode mode)
 {
     switch (mode) {
-    case pmBlack: return QPainter::RasterOp_ClearDestination;
-    case pmWhite: return QPainter::RasterOp_SetDestination;
-    case pmNop: return std::nullopt;
-    default: return penRasterOp(mode).value_or(QPainter::CompositionMode_SourceOver);
+    case pmBlack:
+        return QPainter::RasterOp_ClearDestination;
+    case pmWhite:
+        return QPainter::RasterOp_SetDestination;
+    case pmNop:
+        return std::nullopt;
+    default:
+        return penRasterOp(mode).value_or(QPainter::CompositionMode_SourceOver);
     }
 }
 

@@ -124,7 +124,8 @@ void TGFont3DEffects::buildControls()
     connect(shadowDepth, &QComboBox::activated, this, apply([this](int i) { sample->SetDepthShadow(i); }));
     connect(highlightDirection, &QComboBox::activated, this,
             apply([this](int i) { sample->SetDirectionHighlight(TGBaseLabel::THighlightDirection(i)); }));
-    connect(highlightDepth, &QComboBox::activated, this, apply([this](int i) { sample->SetDepthHighlight(i); }));
+    connect(highlightDepth, &QComboBox::activated, this,
+            apply([this](int i) { sample->SetDepthHighlight(i); }));
     connect(shadowColor, &ColorCombo::colorChosen, this, [this](TColor c) {
         sample->SetcolorShadow(c);
         sampleChanged();

@@ -213,7 +213,8 @@ void TGMultiLineBaseLabel::FitToText()
         wordWrap ? wrap(items, font.toQFont(1.0f), unzoomed(Width()), MaxCoordinate) : items;
     int widest = 0;
     for (const QString& line : lines)
-        widest = std::max(widest, fm.horizontalAdvance(visibletext::part(line, MaxCoordinate, anchorOf(alignment))));
+        widest = std::max(widest,
+                          fm.horizontalAdvance(visibletext::part(line, MaxCoordinate, anchorOf(alignment))));
     const int count = std::max<qsizetype>(1, std::min<qsizetype>(lines.size(), MaxCoordinate));
     const int height = int(std::min<qint64>(qint64(fm.height()) * count, MaxCoordinate));
     SetBounds(Left(), Top(), std::max(Width(), std::min(widest, MaxCoordinate)), height);

@@ -13,8 +13,7 @@
 #include <limits>
 
 namespace {
-template <class W>
-W* named(W* widget, const char* name)
+template <class W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -36,13 +35,15 @@ TGetCounter::TGetCounter(QWidget* parent) : QDialog(parent)
     StartingNumber->setWhatsThis(QStringLiteral("The number on the first printed label."));
     RepeatFor = named(new QSpinBox(this), "RepeatFor");
     RepeatFor->setRange(1, 999);
-    RepeatFor->setWhatsThis(QStringLiteral("How many labels in a row show the same number before it steps up."));
+    RepeatFor->setWhatsThis(
+        QStringLiteral("How many labels in a row show the same number before it steps up."));
     TextAfter = named(new QLineEdit(this), "TextAfter");
     TextAfter->setFixedWidth(260);
     TextAfter->setWhatsThis(QStringLiteral("Text printed after the number."));
     LeadingZeros = named(new QSpinBox(this), "LeadingZeros");
     LeadingZeros->setRange(0, 9);
-    LeadingZeros->setWhatsThis(QStringLiteral("Pad the number with zeros to at least this many digits (0: no padding)."));
+    LeadingZeros->setWhatsThis(
+        QStringLiteral("Pad the number with zeros to at least this many digits (0: no padding)."));
 
     grid->addWidget(new QLabel(QStringLiteral("Text  before"), this), 0, 0);
     grid->addWidget(TextBefore, 0, 1);
@@ -60,10 +61,12 @@ TGetCounter::TGetCounter(QWidget* parent) : QDialog(parent)
     grid->addLayout(zeros, 4, 0, 1, 2);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = named(buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole), "OKButton");
+    QPushButton* ok =
+        named(buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole), "OKButton");
     ok->setDefault(true);
     named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), "Cancelbutton");
-    QPushButton* help = named(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), "Helpbutton");
+    QPushButton* help =
+        named(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), "Helpbutton");
     QPushButton* whatsThis =
         named(buttons->addButton(QStringLiteral("?"), QDialogButtonBox::ActionRole), "MouseHelpButton");
     whatsThis->setToolTip(QStringLiteral("What's this?"));

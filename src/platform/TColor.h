@@ -27,7 +27,10 @@ constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clNone = 0x1FFFFFFF;
-constexpr TColor systemColor(int index) { return TColor(uint32_t(0x80000000u) + uint32_t(index)); }
+constexpr TColor systemColor(int index)
+{
+    return TColor(uint32_t(0x80000000u) + uint32_t(index));
+}
 constexpr TColor clWindow = systemColor(5);
 constexpr TColor clWindowText = systemColor(8);
 constexpr TColor clBtnFace = systemColor(15);

@@ -8,10 +8,10 @@
 namespace {
 
 const std::pair<const char*, TColor> StandardColors[] = {
-    {"Black", sw::clBlack}, {"Maroon", sw::clMaroon}, {"Green", sw::clGreen},   {"Olive", sw::clOlive},
-    {"Navy", sw::clNavy},   {"Purple", sw::clPurple}, {"Teal", sw::clTeal},     {"Gray", sw::clGray},
-    {"Silver", sw::clSilver}, {"Red", sw::clRed},     {"Lime", sw::clLime},     {"Yellow", sw::clYellow},
-    {"Blue", sw::clBlue},   {"Fuchsia", sw::clFuchsia}, {"Aqua", sw::clAqua},   {"White", sw::clWhite},
+    {"Black", sw::clBlack},   {"Maroon", sw::clMaroon},   {"Green", sw::clGreen}, {"Olive", sw::clOlive},
+    {"Navy", sw::clNavy},     {"Purple", sw::clPurple},   {"Teal", sw::clTeal},   {"Gray", sw::clGray},
+    {"Silver", sw::clSilver}, {"Red", sw::clRed},         {"Lime", sw::clLime},   {"Yellow", sw::clYellow},
+    {"Blue", sw::clBlue},     {"Fuchsia", sw::clFuchsia}, {"Aqua", sw::clAqua},   {"White", sw::clWhite},
 };
 
 QIcon swatch(TColor color)
@@ -39,7 +39,8 @@ ColorCombo::ColorCombo(QWidget* parent) : QComboBox(parent)
 int ColorCombo::indexOfColor(TColor value) const
 {
     for (int i = 0; i < count(); ++i)
-        if (itemData(i).isValid() && sw::colorToRGB(itemData(i).value<qint32>()) == sw::colorToRGB(value)) return i;
+        if (itemData(i).isValid() && sw::colorToRGB(itemData(i).value<qint32>()) == sw::colorToRGB(value))
+            return i;
     return -1;
 }
 
@@ -52,7 +53,8 @@ void ColorCombo::setColor(TColor value)
         if (customIndex >= 0) removeItem(customIndex);
         customIndex = count() - 1;
         const QColor c = sw::toQColor(value);
-        insertItem(customIndex, swatch(value), c.name(QColor::HexRgb).toUpper(), QVariant::fromValue<qint32>(value));
+        insertItem(customIndex, swatch(value), c.name(QColor::HexRgb).toUpper(),
+                   QVariant::fromValue<qint32>(value));
         index = customIndex;
     }
     setCurrentIndex(index);

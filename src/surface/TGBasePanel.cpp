@@ -12,12 +12,12 @@
 #include "platform/ScreenMetrics.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 QRegion TGBasePanel::outlineRegion(const QRect& r)
 {

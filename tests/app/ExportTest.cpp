@@ -249,9 +249,9 @@ TEST_F(Exports, AWrappedAddressBlockKeepsItsLinesAndItsBytes)
     r = run({"--export-pdf", path("block.SW"), path("block.pdf")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     // The first label's text, line by line, as the panel wraps it.
-    const QString text = QString::fromUtf8(swtest::runProgram(
-        "pdftotext", {"-f", "1", "-l", "1", "-x", "21", "-y", "43", "-W", "180", "-H", "108", "-layout",
-                      path("block.pdf"), "-"}));
+    const QString text = QString::fromUtf8(
+        swtest::runProgram("pdftotext", {"-f", "1", "-l", "1", "-x", "21", "-y", "43", "-W", "180", "-H",
+                                         "108", "-layout", path("block.pdf"), "-"}));
     QStringList printed;
     for (const QString& line : text.split('\n'))
         if (!line.trimmed().isEmpty()) printed << line.trimmed();

@@ -70,9 +70,9 @@ protected:
 QByteArray header178()
 {
     return fromHex("01 06 12 41 76 65 72 79 20 35 31 36 30 20 41 64 64 72 65 73 73"
-                   " 05 00 00 00 00 00 00 00 80 FF 3F"  // LabelHeight 1.0
-                   " 05 00 00 00 00 00 9A 99 A9 00 40"  // LabelWidth 2.65 through single precision
-                   " 02 03 02 0A");                     // 3 across, 10 down
+                   " 05 00 00 00 00 00 00 00 80 FF 3F" // LabelHeight 1.0
+                   " 05 00 00 00 00 00 9A 99 A9 00 40" // LabelWidth 2.65 through single precision
+                   " 02 03 02 0A");                    // 3 across, 10 down
 }
 
 } // namespace
@@ -86,10 +86,11 @@ TEST_F(Filer, EmptyDesignWithTheDefaultLayoutIs178Bytes)
     EXPECT_EQ(bytes.size(), 178);
     EXPECT_EQ(hex(bytes.left(3)), "01 00 01");
     EXPECT_EQ(hex(bytes.mid(2, header178().size())), hex(header178()));
-    EXPECT_EQ(hex(bytes.right(52)), hex(fromHex("05 00 00 00 00 00 00 00 00 00 00"  // lower half offset 0
-                                                "06 02 4C 4A 06 03 4C 54 52 06 02 52 52"
-                                                " 06 17 41 44 44 52 45 53 53 2F 53 48 49 50 50 49 4E 47 20 4C 41 42 45 4C 53"
-                                                " 06 00 00")));
+    EXPECT_EQ(hex(bytes.right(52)),
+              hex(fromHex("05 00 00 00 00 00 00 00 00 00 00" // lower half offset 0
+                          "06 02 4C 4A 06 03 4C 54 52 06 02 52 52"
+                          " 06 17 41 44 44 52 45 53 53 2F 53 48 49 50 50 49 4E 47 20 4C 41 42 45 4C 53"
+                          " 06 00 00")));
     LabelLayout back;
     back.TemplateName = "changed";
     TGLabelObjectFiler::decodeDesign(bytes, host, back);
@@ -160,13 +161,12 @@ TEST_F(Filer, StoredPropertiesFollowTheirRules)
     const QByteArray bytes = TGLabelObjectFiler::encodeObjects(host.storedComponents());
     // signature, class, name, then: Left, Top, Flag (no default: always), Shown, the font's
     // Color, Height and Style (Name empty, Pitch default), Pen.Width only; floats 0 and empty texts skipped.
-    const QByteArray expected = fromHex("01 54 50 46 30 0D") + "TestComponent" + fromHex("01") + "A" +
-                                fromHex("04") + "Left" + fromHex("02 01") + fromHex("03") + "Top" + fromHex("02 02") +
-                                fromHex("04") + "Flag" + fromHex("08") + fromHex("05") + "Shown" + fromHex("08") +
-                                fromHex("0A") + "Font.Color" + fromHex("07 0C") + "clWindowText" +
-                                fromHex("0B") + "Font.Height" + fromHex("02 F3") + fromHex("0A") + "Font.Style" +
-                                fromHex("0B 00") + fromHex("09") + "Pen.Width" + fromHex("02 02") +
-                                fromHex("00 00 00");
+    const QByteArray expected =
+        fromHex("01 54 50 46 30 0D") + "TestComponent" + fromHex("01") + "A" + fromHex("04") + "Left" +
+        fromHex("02 01") + fromHex("03") + "Top" + fromHex("02 02") + fromHex("04") + "Flag" + fromHex("08") +
+        fromHex("05") + "Shown" + fromHex("08") + fromHex("0A") + "Font.Color" + fromHex("07 0C") +
+        "clWindowText" + fromHex("0B") + "Font.Height" + fromHex("02 F3") + fromHex("0A") + "Font.Style" +
+        fromHex("0B 00") + fromHex("09") + "Pen.Width" + fromHex("02 02") + fromHex("00 00 00");
     EXPECT_EQ(hex(bytes), hex(expected));
 }
 
@@ -180,10 +180,12 @@ TEST_F(Filer, ObjectsReadGetFreshNamesAndPasteLandsOffset)
     add(source, "Component0", 7, 8); // clashing names in the stream itself
     const QByteArray list = TGLabelObjectFiler::encodeObjects(source.storedComponents());
 
-    for (int paste = 0; paste < 2; ++paste) TGLabelObjectFiler::decodeObjects(list, host, true);
+    for (int paste = 0; paste < 2; ++paste)
+        TGLabelObjectFiler::decodeObjects(list, host, true);
     ASSERT_EQ(host.count(), 6);
     QStringList names;
-    for (int i = 2; i < 6; ++i) names << host.at(i)->objectName();
+    for (int i = 2; i < 6; ++i)
+        names << host.at(i)->objectName();
     EXPECT_EQ(names, QStringList({"Component1", "Component3", "Component4", "Component5"}));
     // Both pastes sit 15 right and down of the copied positions.
     EXPECT_EQ(host.at(2)->Left(), 115);
@@ -212,7 +214,11 @@ TEST_F(Filer, DamagedStreamsFailWithTheirMessageAndChangeNothing)
     badLength.replace(QByteArray("Data.Data") + '\x0A' + fromHex("03 00 00 00"),
                       QByteArray("Data.Data") + '\x0A' + fromHex("FF FF FF 7F"));
 
-    struct Case { const char* what; QByteArray bytes; QString message; };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString message;
+    };
     const Case cases[] = {
         {"unknown class", unknownClass, "Class TestComponenX not found"},
         {"unknown property", unknownProperty, "Property does not exist"},

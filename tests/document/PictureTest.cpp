@@ -36,7 +36,8 @@ TEST(StoredPicture, BitmapsTravelAsCountAndBmpFile)
     ASSERT_EQ(picture.kind(), StoredPicture::Kind::Bitmap);
     const QByteArray& bmp = picture.bytes();
     EXPECT_TRUE(bmp.startsWith("BM"));
-    EXPECT_EQ(qFromLittleEndian<uint32_t>(bmp.constData() + 2), uint32_t(bmp.size())); // file size in the header
+    EXPECT_EQ(qFromLittleEndian<uint32_t>(bmp.constData() + 2),
+              uint32_t(bmp.size())); // file size in the header
 
     const QByteArray property = picture.encodePictureProperty();
     EXPECT_EQ(property.left(8), QByteArray("\x07TBitmap"));
@@ -45,7 +46,8 @@ TEST(StoredPicture, BitmapsTravelAsCountAndBmpFile)
     EXPECT_EQ(back, picture);
     EXPECT_EQ(back.toImage().pixelColor(2, 1), QColor(10, 20, 30));
 
-    EXPECT_EQ(hex(StoredPicture().encodeBitmapProperty()), "00 00 00 00"); // an empty bitmap is the count alone
+    EXPECT_EQ(hex(StoredPicture().encodeBitmapProperty()),
+              "00 00 00 00"); // an empty bitmap is the count alone
     EXPECT_TRUE(StoredPicture::decodeBitmapProperty(fromHex("00 00 00 00")).isEmpty());
     EXPECT_TRUE(StoredPicture().encodePictureProperty().isEmpty());
 }
@@ -66,15 +68,20 @@ TEST(StoredPicture, MetafilesAreToldApartByTheirHeaders)
     EXPECT_FALSE(wmf.isEnhancedMetafile());
     // Key, handle 0, box (0, 0, 100, 50), 2540 per inch, reserved 0, then the XOR of the first ten words.
     uint16_t sum = 0;
-    for (uint16_t w : {0xCDD7, 0x9AC6, 0, 0, 0, 100, 50, 2540, 0, 0}) sum ^= w;
-    EXPECT_EQ(hex(wmf.bytes()), hex(fromHex("D7 CD C6 9A 00 00 00 00 00 00 64 00 32 00 EC 09 00 00 00 00") +
-                                    QByteArray(1, char(sum & 0xFF)) + QByteArray(1, char(sum >> 8)) +
-                                    fromHex("01 00 09 00")));
+    for (uint16_t w : {0xCDD7, 0x9AC6, 0, 0, 0, 100, 50, 2540, 0, 0})
+        sum ^= w;
+    EXPECT_EQ(hex(wmf.bytes()),
+              hex(fromHex("D7 CD C6 9A 00 00 00 00 00 00 64 00 32 00 EC 09 00 00 00 00") +
+                  QByteArray(1, char(sum & 0xFF)) + QByteArray(1, char(sum >> 8)) + fromHex("01 00 09 00")));
 }
 
 TEST(StoredPicture, DamagedDataIsRefused)
 {
-    struct Case { const char* what; QByteArray property; const char* message; };
+    struct Case {
+        const char* what;
+        QByteArray property;
+        const char* message;
+    };
     const Case cases[] = {
         {"empty", QByteArray(), "Stream read error"},
         {"name past the end", fromHex("09 54 42"), "Stream read error"},
@@ -88,5 +95,6 @@ TEST(StoredPicture, DamagedDataIsRefused)
         {"metafile count past the end", QByteArray("\x09TMetafile", 10) + fromHex("00 01 00 00 00"),
          "Stream read error"},
     };
-    for (const auto& c : cases) EXPECT_EQ(decodeError(c.property), c.message) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeError(c.property), c.message) << c.what;
 }

@@ -48,9 +48,17 @@ TEST(ExtendedFloat, KnownEncodings)
 TEST(ExtendedFloat, EveryDoubleRoundTrips)
 {
     std::mt19937_64 random(42);
-    std::vector<double> values{0.5, -0.0, 1e-310, -4.9e-324, 1.7976931348623157e308, 2.765, 0.188,
-                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-    for (int i = 0; i < 2000; ++i) values.push_back(std::bit_cast<double>(random()));
+    std::vector<double> values{0.5,
+                               -0.0,
+                               1e-310,
+                               -4.9e-324,
+                               1.7976931348623157e308,
+                               2.765,
+                               0.188,
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(std::bit_cast<double>(random()));
     for (const double v : values) {
         const double back = fromExtended(toExtended(v));
         if (std::isnan(v))
@@ -65,7 +73,8 @@ TEST(ExtendedFloat, WiderValuesRoundToNearestAndSaturate)
     // 1 + 2^-63: below half a double ulp, rounds down to 1.
     EXPECT_EQ(fromExtended(fromBytes(fromHex("01 00 00 00 00 00 00 80 FF 3F"))), 1.0);
     // 1 + 2^-52 + 2^-53 + 2^-63: above half, rounds up.
-    EXPECT_EQ(fromExtended(fromBytes(fromHex("01 0C 00 00 00 00 00 80 FF 3F"))), 1.0 + 2 * std::ldexp(1.0, -52));
+    EXPECT_EQ(fromExtended(fromBytes(fromHex("01 0C 00 00 00 00 00 80 FF 3F"))),
+              1.0 + 2 * std::ldexp(1.0, -52));
     // Exponent far beyond a double's range.
     EXPECT_TRUE(std::isinf(fromExtended(fromBytes(fromHex("00 00 00 00 00 00 00 80 FE 7F")))));
     EXPECT_EQ(fromExtended(fromBytes(fromHex("00 00 00 00 00 00 00 80 01 00"))), 0.0);
@@ -74,10 +83,19 @@ TEST(ExtendedFloat, WiderValuesRoundToNearestAndSaturate)
 
 TEST(StreamWriter, IntegersTakeTheSmallestTag)
 {
-    struct Case { int32_t v; const char* bytes; };
-    for (const Case c : {Case{3, "02 03"}, {-128, "02 80"}, {127, "02 7F"}, {128, "03 80 00"},
-                         {-129, "03 7F FF"}, {32767, "03 FF 7F"}, {32768, "04 00 80 00 00"},
-                         {-32769, "04 FF 7F FF FF"}, {INT32_MIN, "04 00 00 00 80"}}) {
+    struct Case {
+        int32_t v;
+        const char* bytes;
+    };
+    for (const Case c : {Case{3, "02 03"},
+                         {-128, "02 80"},
+                         {127, "02 7F"},
+                         {128, "03 80 00"},
+                         {-129, "03 7F FF"},
+                         {32767, "03 FF 7F"},
+                         {32768, "04 00 80 00 00"},
+                         {-32769, "04 FF 7F FF FF"},
+                         {INT32_MIN, "04 00 00 00 80"}}) {
         StreamWriter out;
         out.writeInteger(c.v);
         EXPECT_EQ(hex(out.bytes()), hex(fromHex(c.bytes))) << c.v;
@@ -127,8 +145,9 @@ TEST(StreamWriter, IdentifiersSetsAndBinary)
     out.writeSet({});
     out.writeBinary("AB");
     EXPECT_EQ(hex(out.bytes()),
-              hex(fromHex("08 09 0D 07 07 63 6C 42 6C 61 63 6B 0B 06 66 73 42 6F 6C 64 08 66 73 49 74 61 6C 69 63 00 "
-                          "0B 00 0A 02 00 00 00 41 42")));
+              hex(fromHex(
+                  "08 09 0D 07 07 63 6C 42 6C 61 63 6B 0B 06 66 73 42 6F 6C 64 08 66 73 49 74 61 6C 69 63 00 "
+                  "0B 00 0A 02 00 00 00 41 42")));
     QByteArray bytes = out.bytes();
     StreamReader in(bytes);
     EXPECT_FALSE(in.readBool());
@@ -143,25 +162,36 @@ TEST(StreamWriter, IdentifiersSetsAndBinary)
 
 TEST(StreamReader, FailuresCarryTheUsersMessage)
 {
-    struct Case { const char* what; const char* bytes; void (*read)(StreamReader&); const char* message; };
+    struct Case {
+        const char* what;
+        const char* bytes;
+        void (*read)(StreamReader&);
+        const char* message;
+    };
     const Case cases[] = {
-        {"integer with a text tag", "06 01 41", [](StreamReader& in) { in.readInteger(); }, "Invalid property value"},
-        {"integer with a float tag", "05 00 00 00 00 00 00 00 80 FF 3F", [](StreamReader& in) { in.readInteger(); },
+        {"integer with a text tag", "06 01 41", [](StreamReader& in) { in.readInteger(); },
          "Invalid property value"},
-        {"text with an integer tag", "02 01", [](StreamReader& in) { in.readText(); }, "Invalid property value"},
-        {"float with a text tag", "06 00", [](StreamReader& in) { in.readFloat(); }, "Invalid property value"},
+        {"integer with a float tag", "05 00 00 00 00 00 00 00 80 FF 3F",
+         [](StreamReader& in) { in.readInteger(); }, "Invalid property value"},
+        {"text with an integer tag", "02 01", [](StreamReader& in) { in.readText(); },
+         "Invalid property value"},
+        {"float with a text tag", "06 00", [](StreamReader& in) { in.readFloat(); },
+         "Invalid property value"},
         {"cut inside a float", "05 00 00 00", [](StreamReader& in) { in.readFloat(); }, "Stream read error"},
         {"empty", "", [](StreamReader& in) { in.readInteger(); }, "Stream read error"},
         {"short text past the end", "06 05 41", [](StreamReader& in) { in.readText(); }, "Stream read error"},
-        {"absurd long text", "0C FF FF FF 7F 41", [](StreamReader& in) { in.readText(); }, "Stream read error"},
+        {"absurd long text", "0C FF FF FF 7F 41", [](StreamReader& in) { in.readText(); },
+         "Stream read error"},
         {"absurd binary", "0A FF FF FF FF", [](StreamReader& in) { in.readBinary(); }, "Stream read error"},
-        {"bad signature", "54 50 46 31", [](StreamReader& in) { in.readSignature(); }, "Invalid stream format"},
+        {"bad signature", "54 50 46 31", [](StreamReader& in) { in.readSignature(); },
+         "Invalid stream format"},
         {"unknown tag skipped", "20", [](StreamReader& in) { in.skipValue(); }, "Invalid property value"},
         {"boolean from another identifier", "07 02 4E 6F", [](StreamReader& in) { in.readBool(); },
          "Invalid property value"},
         {"set without its end", "0B 02 66 73", [](StreamReader& in) { in.readSet(); }, "Stream read error"},
     };
-    for (const auto& c : cases) EXPECT_EQ(readError(fromHex(c.bytes), c.read), QString(c.message)) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(readError(fromHex(c.bytes), c.read), QString(c.message)) << c.what;
 }
 
 TEST(StreamReader, DeeplyNestedListsAreRefusedNotRecursedForever)

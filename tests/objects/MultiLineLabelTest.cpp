@@ -40,9 +40,9 @@ protected:
     }
 };
 
-const QString Address = QStringLiteral(
-    "Ms. Alexandra Featherstonehaugh, Customer Relations, Northern Distribution Centre, "
-    "Unit 14 Riverside Industrial Estate, Long Buckby Wharf, Northamptonshire NN6 7PP");
+const QString Address =
+    QStringLiteral("Ms. Alexandra Featherstonehaugh, Customer Relations, Northern Distribution Centre, "
+                   "Unit 14 Riverside Industrial Estate, Long Buckby Wharf, Northamptonshire NN6 7PP");
 
 } // namespace
 
@@ -65,11 +65,8 @@ TEST_F(MultiLine, ThePlaceholderStandsInForNoText)
         QStringList drawn;
     };
     const Case cases[] = {
-        {{}, {"<blank>"}},
-        {{"   "}, {"   ", "<blank>"}},
-        {{""}, {"", "<blank>"}},
-        {{"a"}, {"a"}},
-        {{"   ", ""}, {"   ", ""}}, // two lines: no placeholder
+        {{}, {"<blank>"}}, {{"   "}, {"   ", "<blank>"}}, {{""}, {"", "<blank>"}},
+        {{"a"}, {"a"}},    {{"   ", ""}, {"   ", ""}}, // two lines: no placeholder
     };
     for (const Case& c : cases) {
         TGMultiLineLabel* block = add<TGMultiLineLabel>({10, 10, 190, 100});
@@ -209,7 +206,8 @@ TEST_F(MultiLine, MenuEntriesAndWhichOfThemMarkAChange)
 {
     TGMultiLineLabel* block = add<TGMultiLineLabel>({10, 10, 190, 33});
     const QStringList captions = menuCaptions(block->ObjectMenu());
-    EXPECT_EQ(captions.mid(captions.size() - 6), QStringList({"-", "Font", "Alignment", "-", "Text", "Word Wrap"}));
+    EXPECT_EQ(captions.mid(captions.size() - 6),
+              QStringList({"-", "Font", "Alignment", "-", "Text", "Word Wrap"}));
     EXPECT_EQ(menuCaptions(menuEntry(block->ObjectMenu(), "Alignment")->menu()),
               QStringList({"Left", "Center", "Right"}));
     QSignalSpy changed(&panel, &TGBasePanel::LabelChangedEvent);

@@ -111,7 +111,9 @@ TEST_F(Shapes, EveryPropertyRoundTripsByteForByte)
     full->SetRoundPerc(60);
     full->SetShape(TGLabelShapes::stCircle);
     full->SetLocked(true);
-    for (const TGLineShape::TLineStyle style : {TGLineShape::stHorizontal, TGLineShape::stVertical, TGLineShape::stAngleSlopingUp, TGLineShape::stAngleSlopingDown}) {
+    for (const TGLineShape::TLineStyle style :
+         {TGLineShape::stHorizontal, TGLineShape::stVertical, TGLineShape::stAngleSlopingUp,
+          TGLineShape::stAngleSlopingDown}) {
         TGLineShape* line = add<TGLineShape>({5 * style, 100, 50, 20});
         line->SetLineStyle(style);
         line->SetPen({sw::systemColor(15), pmNotXor, psDashDot, style + 2});
@@ -230,9 +232,9 @@ TEST_F(Shapes, FiguresComeFromTheObjectsNumbers)
 {
     using S = TGLabelShapes;
     const std::pair<S::TShapeType, S::Outline> outlines[] = {
-        {S::stRectangle, S::Outline::Box},          {S::stSquare, S::Outline::Box},
-        {S::stRoundRect, S::Outline::RoundedBox},   {S::stRoundSquare, S::Outline::RoundedBox},
-        {S::stEllipse, S::Outline::Ellipse},        {S::stCircle, S::Outline::Ellipse}};
+        {S::stRectangle, S::Outline::Box},        {S::stSquare, S::Outline::Box},
+        {S::stRoundRect, S::Outline::RoundedBox}, {S::stRoundSquare, S::Outline::RoundedBox},
+        {S::stEllipse, S::Outline::Ellipse},      {S::stCircle, S::Outline::Ellipse}};
     for (const auto& [shape, outline] : outlines)
         EXPECT_EQ(S::outlineOf(shape), outline) << shape;
     // The corner is a percentage of the longer side, whichever it is.
@@ -242,11 +244,10 @@ TEST_F(Shapes, FiguresComeFromTheObjectsNumbers)
 
     using L = TGLineShape;
     const QRectF box(1.5, 2.25, 1.0, 0.5);
-    const std::pair<L::TLineStyle, QLineF> lines[] = {
-        {L::stHorizontal, {1.5, 2.25, 2.5, 2.25}},
-        {L::stVertical, {1.5, 2.25, 1.5, 2.75}},
-        {L::stAngleSlopingUp, {1.5, 2.75, 2.5, 2.25}},
-        {L::stAngleSlopingDown, {1.5, 2.25, 2.5, 2.75}}};
+    const std::pair<L::TLineStyle, QLineF> lines[] = {{L::stHorizontal, {1.5, 2.25, 2.5, 2.25}},
+                                                      {L::stVertical, {1.5, 2.25, 1.5, 2.75}},
+                                                      {L::stAngleSlopingUp, {1.5, 2.75, 2.5, 2.25}},
+                                                      {L::stAngleSlopingDown, {1.5, 2.25, 2.5, 2.75}}};
     for (const auto& [style, ends] : lines)
         EXPECT_EQ(L::figure(style, box), ends) << style;
 }
@@ -257,8 +258,10 @@ TEST_F(Shapes, LinesRunAlongTheirBox)
         TGLineShape::TLineStyle style;
         QLine ends;
     };
-    for (const Case c : {Case{TGLineShape::stHorizontal, {2, 2, 39, 2}}, Case{TGLineShape::stVertical, {2, 2, 2, 19}},
-                         Case{TGLineShape::stAngleSlopingUp, {40, 0, 0, 20}}, Case{TGLineShape::stAngleSlopingDown, {0, 0, 40, 20}}}) {
+    for (const Case c :
+         {Case{TGLineShape::stHorizontal, {2, 2, 39, 2}}, Case{TGLineShape::stVertical, {2, 2, 2, 19}},
+          Case{TGLineShape::stAngleSlopingUp, {40, 0, 0, 20}},
+          Case{TGLineShape::stAngleSlopingDown, {0, 0, 40, 20}}}) {
         TGLineShape line;
         line.SetBounds(0, 0, 40, 20);
         line.SetPen({sw::clBlack, pmCopy, psSolid, 4});

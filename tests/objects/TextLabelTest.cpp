@@ -196,7 +196,8 @@ TEST_F(TextLabels, OnlyThePartOfALongCaptionThatCanShowIsLaidOutAndDrawn)
         TGBaseLabel::TAlignment alignment;
         QString shortText; // what the box can show of the long one, as it is aligned
     };
-    const Case cases[] = {{TGBaseLabel::taLeftJustify, text.left(600)}, {TGBaseLabel::taRightJustify, text.right(600)}};
+    const Case cases[] = {{TGBaseLabel::taLeftJustify, text.left(600)},
+                          {TGBaseLabel::taRightJustify, text.right(600)}};
     for (const Case& c : cases) {
         TGPLabel whole, cut;
         for (TGPLabel* l : {&whole, &cut}) {

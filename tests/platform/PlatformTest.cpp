@@ -11,9 +11,18 @@ using namespace sw;
 
 TEST(Arithmetic, RndTiesToEvenTruncTowardsZero)
 {
-    struct Case { double v; int rnd, trunc; };
-    for (const Case c : {Case{0.5, 0, 0}, {1.5, 2, 1}, {2.5, 2, 2}, {-0.5, 0, 0}, {-1.5, -2, -1},
-                         {2.4999, 2, 2}, {-2.7, -3, -2}, {1e12, 2147483647, 2147483647}}) {
+    struct Case {
+        double v;
+        int rnd, trunc;
+    };
+    for (const Case c : {Case{0.5, 0, 0},
+                         {1.5, 2, 1},
+                         {2.5, 2, 2},
+                         {-0.5, 0, 0},
+                         {-1.5, -2, -1},
+                         {2.4999, 2, 2},
+                         {-2.7, -3, -2},
+                         {1e12, 2147483647, 2147483647}}) {
         EXPECT_EQ(rnd(c.v), c.rnd) << c.v;
         EXPECT_EQ(sw::trunc(c.v), c.trunc) << c.v;
     }
@@ -64,7 +73,8 @@ TEST(Win1252, RoundTripAndRefusal)
     EXPECT_EQ(decodeWin1252(*bytes), text);
     EXPECT_FALSE(encodeWin1252(QString::fromUtf8("\u65e5\u672c")).has_value());
     QByteArray all;
-    for (int i = 0; i < 256; ++i) all.append(char(i));
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
     EXPECT_EQ(encodeWin1252(decodeWin1252(all)), all);
 }
 

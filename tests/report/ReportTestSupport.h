@@ -18,7 +18,7 @@ namespace reporttest {
 
 // An output that logs what reaches it, so tests see exactly which calls drew and in what order.
 class SpyReport : public TBaseReport {
-  public:
+public:
     QStringList log;
     ReportDeviceCaps caps; // taken at each job start
     bool failToBegin = false;
@@ -30,7 +30,7 @@ class SpyReport : public TBaseReport {
     }
     using TBaseReport::setZoomFactor;
 
-  protected:
+protected:
     void deviceBeginJob() override;
     void devicePageStarted() override;
     void devicePageEnded() override;
@@ -52,7 +52,7 @@ class SpyReport : public TBaseReport {
 
 // Installs a printer list for one test and puts the previous one back.
 class ScopedPrinters {
-  public:
+public:
     explicit ScopedPrinters(std::vector<ReportPrinterList::Entry> list, int defaultIndex = 0)
         : previous(ReportPrinterList::setEntries(std::move(list), defaultIndex))
     {
@@ -61,7 +61,7 @@ class ScopedPrinters {
     ScopedPrinters(const ScopedPrinters&) = delete;
     ScopedPrinters& operator=(const ScopedPrinters&) = delete;
 
-  private:
+private:
     std::vector<ReportPrinterList::Entry> previous;
 };
 
@@ -77,13 +77,13 @@ void recordSquarePages(QIODevice& stream, int pages);
 bool isDark(QRgb pixel); // black or nearly: every channel low
 // Silences Qt's warnings for the life of the object (damaged pictures complain while refused).
 class QuietQt {
-  public:
+public:
     QuietQt();
     ~QuietQt();
     QuietQt(const QuietQt&) = delete;
     QuietQt& operator=(const QuietQt&) = delete;
 
-  private:
+private:
     QtMessageHandler previous;
 };
 

@@ -1,9 +1,9 @@
 // The label object base on a real panel: zoom, change notification, selection squares and the
 // object commands.
+#include "document/ClassRegistry.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TGGraphicControl.h"
 #include "surface/TGHandle.h"
-#include "document/ClassRegistry.h"
 
 #include <QImage>
 #include <QMenu>
@@ -139,9 +139,11 @@ TEST_F(GraphicControl, MenuHasTheObjectCommandsInOrder)
 {
     BoxObject* a = addBox({0, 0, 50, 20});
     QStringList captions;
-    for (QAction* action : a->ObjectMenu()->actions()) captions << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(captions, QStringList({"Bring To Front", "Send To Back", "Cut", "Copy", "Delete", "Clone", "-", "Locked",
-                                     "Unselectable", "-", "Center Vertically", "Center Horizontally"}));
+    for (QAction* action : a->ObjectMenu()->actions())
+        captions << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(captions,
+              QStringList({"Bring To Front", "Send To Back", "Cut", "Copy", "Delete", "Clone", "-", "Locked",
+                           "Unselectable", "-", "Center Vertically", "Center Horizontally"}));
     a->ToggleLocked();
     EXPECT_TRUE(a->ObjectMenu()->actions()[7]->isChecked());
 }
@@ -155,7 +157,8 @@ TEST_F(GraphicControl, SelectionSquares)
         QImage image(panel.size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
-        for (TGGraphicControl* o : panel.Objects()) o->paintOn(p);
+        for (TGGraphicControl* o : panel.Objects())
+            o->paintOn(p);
         return image;
     };
     handle->AddToSelection(a);

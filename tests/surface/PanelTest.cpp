@@ -231,7 +231,12 @@ TEST_F(Panel, ToolsCreateTheirObjectsFromTheDraggedRectangle)
         {psRectangle, {20, 20}, {23, 23}, {20, 20, 50, 15}, "TGLabelShapes", TGLabelShapes::stRectangle},
         {psRectangle, {20, 20}, {50, 25}, {20, 20, 30, 15}, "TGLabelShapes", TGLabelShapes::stRectangle},
         {psEllipse, {160, 90}, {100, 50}, {100, 50, 60, 40}, "TGLabelShapes", TGLabelShapes::stEllipse},
-        {psRoundRectangle, {100, 50}, {200, 90}, {100, 50, 100, 40}, "TGLabelShapes", TGLabelShapes::stRoundRect},
+        {psRoundRectangle,
+         {100, 50},
+         {200, 90},
+         {100, 50, 100, 40},
+         "TGLabelShapes",
+         TGLabelShapes::stRoundRect},
         {psLine, {10, 100}, {110, 140}, {10, 100, 100, 40}, "TGLineShape", TGLineShape::stVertical},
     };
     for (const Case& c : cases) {
