@@ -71,6 +71,14 @@ def text_label(caption='Hello', extra=()):
     return component('TGPLabel', box() + [('Caption', text(caption)), ('Font.Height', integer(-13)),
                                           ('Font.Name', text('Arial'))] + list(extra))
 
+def lines(items):
+    return b'\x01' + b''.join(text(i) for i in items) + b'\x00'
+
+def multi_line(items, extra=()):
+    return component('TGMultiLineLabel', box(10, 10, 190, 60) + [('Items.Strings', lines(items)),
+                                                                ('AutoSize', b'\x08'), ('Font.Height', integer(-13)),
+                                                                ('Font.Name', text('Arial'))] + list(extra))
+
 def label_files():
     big, small = 2 ** 31 - 1, -2 ** 31
     shapes = component('TGLabelShapes', box() + [('Brush.Color', ident('clRed')), ('Pen.Width', integer(3))])
@@ -91,6 +99,9 @@ def label_files():
         'long-caption.SW': design([text_label('W' * 4000, [('Alignment', ident('taCenter'))])]),
         'long-font-name.SW': design([text_label(extra=[('Font.Name', text('F' * 3000))])]),
         'many-objects.SW': design([component('TGLabelShapes', box(i % 200, i % 90, 5, 5)) for i in range(300)]),
+        'multi-line.SW': design([multi_line(['Ms. A. Smith', '', '   ', 'Unit 14 Riverside Estate, Long Buckby'],
+                                            [('Alignment', ident('taCenter')), ('WordWrap', b'\x09')])]),
+        'many-lines.SW': design([multi_line(['line %d of many' % i for i in range(400)], [('WordWrap', b'\x09')])]),
         'clipboard.tmp': b'\x01' + text_label() + shapes + b'\x00',
     }
 
