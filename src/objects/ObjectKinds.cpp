@@ -4,6 +4,7 @@
 #include "TGCounterLabel.h"
 #include "TGLineShape.h"
 #include "TGPLabel.h"
+#include "TGSymbolLabel.h"
 #include "surface/TGStickwellPanel32.h"
 
 namespace {
@@ -33,14 +34,16 @@ TGStickwellPanel32::KindEntry lineKind()
     return entry;
 }
 
-// Texts and counters return to the pointer and open their dialog at once.
+// Texts, counters and symbols return to the pointer and open their dialog at once; texts and
+// counters first take the panel's font (a symbol keeps its symbol font).
 template <class T>
 TGStickwellPanel32::KindEntry editedKind(void (*setUp)(T&, const StoredFont&), void (T::*edit)())
 {
     auto entry = TGStickwellPanel32::KindEntry::of<T>();
-    entry.setUp = [setUp](TGStickwellPanel32& panel, TGGraphicControl& object) {
-        setUp(static_cast<T&>(object), panel.PanelFont());
-    };
+    if (setUp)
+        entry.setUp = [setUp](TGStickwellPanel32& panel, TGGraphicControl& object) {
+            setUp(static_cast<T&>(object), panel.PanelFont());
+        };
     entry.afterAdd = [edit](TGStickwellPanel32& panel, TGGraphicControl& object) {
         panel.SetPanelState(psPointing);
         (static_cast<T&>(object).*edit)();
@@ -68,6 +71,7 @@ void registerLabelObjectKinds()
 {
     TGStickwellPanel32::registerKind(psLabel, editedKind<TGPLabel>(setUpText, &TGPLabel::EditNew));
     TGStickwellPanel32::registerKind(psCounterLabel, editedKind<TGCounterLabel>(setUpCounter, &TGCounterLabel::EditCounter));
+    TGStickwellPanel32::registerKind(psSymbolLabel, editedKind<TGSymbolLabel>(nullptr, &TGSymbolLabel::ChooseSymbol));
     TGStickwellPanel32::registerKind(psRectangle, shapeKind(TGLabelShapes::stRectangle));
     TGStickwellPanel32::registerKind(psEllipse, shapeKind(TGLabelShapes::stEllipse));
     TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(TGLabelShapes::stRoundRect));
