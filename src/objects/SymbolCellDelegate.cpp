@@ -22,7 +22,8 @@ void SymbolCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         p->drawPolygon(QPolygon({corner, corner + QPoint(-5, 0), corner + QPoint(0, 5)}));
     }
     // A control character has no picture in any font: the cell stays empty, never a box.
-    if (!text.isEmpty() && text.at(0).isPrint()) {
+    const QList<uint> drawnCharacters = drawn.text.toUcs4();
+    if (!drawnCharacters.isEmpty() && QChar::isPrint(char32_t(drawnCharacters.first()))) {
         p->setFont(drawn.font);
         p->setPen(selected ? option.palette.color(QPalette::HighlightedText)
                            : option.palette.color(QPalette::Text));

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QRawFont>
+#include <algorithm>
 #include <iterator>
 
 namespace sw {
@@ -132,8 +133,15 @@ bool showsAll(const QFont& font, const QString& text)
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid()) return false;
     for (const char32_t c : text.toUcs4())
-        if (c != U' ' && !raw.supportsCharacter(c)) return false;
+        if (!raw.supportsCharacter(c)) return false;
     return true;
+}
+
+// Only in the ASCII range does every character map of a symbol font agree with the Windows code:
+// above it a lookup goes through Unicode or Mac Roman positions and finds other glyphs, or none.
+bool withinAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x7F; });
 }
 
 QString throughTable(SymbolSet set, const QString& text)
@@ -207,7 +215,8 @@ QChar characterOfCode(int code)
 DrawnText drawnText(const QFont& font, const QString& text)
 {
     const SymbolSet set = symbolSetOf(font.family());
-    if (set == SymbolSet::None || (isInstalled(font) && showsAll(font, text))) return {text, font, false};
+    if (set == SymbolSet::None || (withinAscii(text) && isInstalled(font) && showsAll(font, text)))
+        return {text, font, false};
     const QString mapped = throughTable(set, text);
     return {mapped, substituteFace(font, set, mapped), true};
 }

@@ -31,8 +31,10 @@ struct DrawnText {
 };
 
 // What to draw for a text in a font: the same text and font when the installed face shows every
-// character of it; for a symbol font that it does not show, the symbols as Unicode characters (a
-// blank where the code has none) in the first installed face that has them. Measure what is drawn.
+// character of it; for a symbol font that it does not show (or codes above the ASCII range, where
+// Linux finds a symbol font's glyphs by other positions than Windows), the symbols as Unicode
+// characters (a blank where the code has none) in the first installed face that has them all.
+// Measure what is drawn.
 DrawnText drawnText(const QFont& font, const QString& text);
 
 } // namespace sw

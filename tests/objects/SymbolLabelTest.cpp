@@ -304,6 +304,39 @@ TEST_F(SymbolLabels, ArrowKeysMoveAndADoubleClickTakesTheSymbol)
     EXPECT_FALSE(picker.isVisible());
 }
 
+TEST(SymbolPicker, ACellShowsItsSymbolOrNothingNeverABox)
+{
+    struct Case {
+        const char* family;
+        int code;
+        bool ink;
+    };
+    const Case cases[] = {
+        {"WingDings", 40, true},   // the telephone
+        {"WingDings", 0x81, true}, // circled one, at a code Windows-1252 leaves unassigned
+        {"WingDings", 127, false}, // no symbol
+        {"WingDings", 255, false}, // a logo Unicode does not have
+        {"Arial", 65, true},       {"Arial", 0x81, false}, // a control character
+        {"Symbol", 0x80, false},
+    };
+    for (const Case& c : cases) {
+        StoredFont font;
+        font.Name = QLatin1String(c.family);
+        TGetSymbol picker(font);
+        picker.show();
+        QListWidgetItem* item = picker.SymbolList->item(c.code - TGetSymbol::FirstCode);
+        picker.SymbolList->scrollToItem(item);
+        // Inside the cell's border and its corner mark.
+        const QRect inside = picker.SymbolList->visualItemRect(item).adjusted(7, 7, -7, -7);
+        const QImage cell = picker.SymbolList->viewport()->grab(inside).toImage();
+        bool ink = false;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                ink = ink || qGray(cell.pixel(x, y)) < 128;
+        EXPECT_EQ(ink, c.ink) << c.family << " code " << c.code;
+    }
+}
+
 TEST(SymbolPicker, ColumnsFollowTheListFontSize)
 {
     const std::pair<int, int> cases[] = {{-3, 1}, {0, 1},  {5, 1},  {6, 14}, {10, 14}, {11, 10}, {20, 10},
@@ -412,6 +445,7 @@ TEST(SymbolFonts, EveryCodeOfEveryFontIsDrawnAsAGlyphOrLeftEmpty)
                     }
                 if (!drawn.substituted) {
                     EXPECT_EQ(QFontInfo(drawn.font).family().toLower(), QString(family).toLower());
+                    EXPECT_LT(code, 127); // higher codes reach other glyphs on Linux
                     continue;
                 }
                 const char32_t expected = sw::symbolCharacter(sw::symbolSetOf(family), code);
