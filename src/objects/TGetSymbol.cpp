@@ -53,7 +53,7 @@ TGetSymbol::TGetSymbol(const StoredFont& font, QWidget* parent) : QDialog(parent
         SymbolList->addItem(QString(sw::characterOfCode(code)));
     layout->addWidget(SymbolList);
     connect(SymbolList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(SymbolList, &QListWidget::currentRowChanged, this, &TGetSymbol::describeCurrent);
+    connect(SymbolList, &QListWidget::itemSelectionChanged, this, &TGetSymbol::describeCurrent);
 
     status = new QLabel(this);
     status->setObjectName(QStringLiteral("SymbolStatus"));
