@@ -1,20 +1,17 @@
 #include "TGetCounter.h"
 
-#include "platform/Help.h"
+#include "DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QWhatsThis>
 #include <limits>
 
 namespace {
-template <class W>
-W* named(W* widget, const char* name)
+template <class W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -36,13 +33,15 @@ TGetCounter::TGetCounter(QWidget* parent) : QDialog(parent)
     StartingNumber->setWhatsThis(QStringLiteral("The number on the first printed label."));
     RepeatFor = named(new QSpinBox(this), "RepeatFor");
     RepeatFor->setRange(1, 999);
-    RepeatFor->setWhatsThis(QStringLiteral("How many labels in a row show the same number before it steps up."));
+    RepeatFor->setWhatsThis(
+        QStringLiteral("How many labels in a row show the same number before it steps up."));
     TextAfter = named(new QLineEdit(this), "TextAfter");
     TextAfter->setFixedWidth(260);
     TextAfter->setWhatsThis(QStringLiteral("Text printed after the number."));
     LeadingZeros = named(new QSpinBox(this), "LeadingZeros");
     LeadingZeros->setRange(0, 9);
-    LeadingZeros->setWhatsThis(QStringLiteral("Pad the number with zeros to at least this many digits (0: no padding)."));
+    LeadingZeros->setWhatsThis(
+        QStringLiteral("Pad the number with zeros to at least this many digits (0: no padding)."));
 
     grid->addWidget(new QLabel(QStringLiteral("Text  before"), this), 0, 0);
     grid->addWidget(TextBefore, 0, 1);
@@ -59,18 +58,6 @@ TGetCounter::TGetCounter(QWidget* parent) : QDialog(parent)
     zeros->addStretch();
     grid->addLayout(zeros, 4, 0, 1, 2);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = named(buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole), "OKButton");
-    ok->setDefault(true);
-    named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), "Cancelbutton");
-    QPushButton* help = named(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), "Helpbutton");
-    QPushButton* whatsThis =
-        named(buttons->addButton(QStringLiteral("?"), QDialogButtonBox::ActionRole), "MouseHelpButton");
-    whatsThis->setToolTip(QStringLiteral("What's this?"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { sw::showHelpTopic(40006); });
-    connect(whatsThis, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    grid->addWidget(buttons, 5, 0, 1, 2);
+    grid->addWidget(addDialogButtons(*this, 40006), 5, 0, 1, 2);
     setFixedSize(sizeHint());
 }
