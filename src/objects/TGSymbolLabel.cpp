@@ -21,7 +21,10 @@ TGSymbolLabel::TGSymbolLabel(QObject* owner) : TGBaseLabel(owner)
 
 QSize TGSymbolLabel::FittedSize() const
 {
-    const sw::DrawnText drawn = drawnText(visibleCaption());
+    // A symbol is one character; a long text from a damaged file is fitted by its start only, so
+    // no measure overflows, and the box stays within what files can hold.
+    constexpr int MostMeasured = 256;
+    const sw::DrawnText drawn = drawnText(visibleCaption().left(MostMeasured));
     const QFontMetrics fm(drawn.font);
     const int w = sw::trunc(fm.horizontalAdvance(drawn.text) * 1.1);
     const int h = sw::trunc(fm.height() * 1.1);
@@ -31,7 +34,8 @@ QSize TGSymbolLabel::FittedSize() const
         x = std::max(x, o.x());
         y = std::max(y, o.y());
     }
-    return QSize(std::max(1, w + x), std::max(1, h + y));
+    const auto fit = [](int v) { return std::clamp(v, 1, MaxCoordinate); };
+    return QSize(fit(w + x), fit(h + y));
 }
 
 void TGSymbolLabel::CheckBounds()

@@ -155,6 +155,19 @@ TEST_F(SymbolLabels, TheBoxFollowsTheCharacterNotTheUser)
     EXPECT_GT(zoomed->Width(), width * 3 / 2);
 }
 
+TEST_F(SymbolLabels, ALongTextOrAHugeFontFromADamagedFileKeepsTheBoxWithinWhatFilesHold)
+{
+    TGSymbolLabel* symbol = add<TGSymbolLabel>({10, 10, 60, 60});
+    symbol->SetCaption(QString(300000, QChar(u'(')));
+    StoredFont font = symbol->Font();
+    font.Height = -StoredFont::MaxPixelHeight;
+    symbol->SetFont(font);
+    symbol->SetBounds(10, 10, TGGraphicControl::MaxCoordinate, TGGraphicControl::MaxCoordinate);
+    EXPECT_EQ(symbol->BoundsRect().size(), symbol->FittedSize());
+    EXPECT_LE(symbol->Width(), TGGraphicControl::MaxCoordinate);
+    EXPECT_GE(symbol->Width(), 1);
+}
+
 TEST_F(SymbolLabels, ABiggerFontFromThePickersFontButtonResizesTheBox)
 {
     TGSymbolLabel* symbol = add<TGSymbolLabel>({10, 10, 60, 60});
