@@ -284,7 +284,8 @@ void TGBaseLabel::placeRects(int th)
     shadowOrigin.setX(x + sx);
 }
 
-void TGBaseLabel::drawCopy(QPainter& p, const QString& text, QPoint origin, const Edges& clip, TColor color) const
+void TGBaseLabel::drawCopy(QPainter& p, const QString& text, QPoint origin, const Edges& clip,
+                           TColor color) const
 {
     p.save();
     p.setClipRect(clip.rect(), Qt::IntersectClip);
@@ -365,7 +366,11 @@ void TGBaseLabel::BuildMenu(QMenu& m)
     // Offered where the kind has the dialog.
     QAction* effects = m.addAction(QStringLiteral("3D Effects"), this, [this] {
         const auto* kind = TGStickwellPanel32::kindOf(*this);
-        if (kind && kind->effectsDialog && kind->effectsDialog(*this)) NotifyChanged();
+        if (!kind || !kind->effectsDialog || !kind->effectsDialog(*this)) return;
+        // New offsets move the copies now, and a box that fits its text (a symbol's) follows them.
+        Layout();
+        CheckBounds();
+        NotifyChanged();
     });
     const auto* kind = TGStickwellPanel32::kindOf(*this);
     effects->setVisible(kind && kind->effectsDialog);

@@ -523,6 +523,32 @@ TEST_F(SymbolLabels, ASymbolReadFromAFileKeepsItsBoxUntilItStandsOnAPanel)
     EXPECT_EQ(hex(TGLabelObjectFiler::encodeObjects(read)), hex(stored));
 }
 
+TEST(SymbolTool, ConfirmedThreeDEffectsRefitTheBoxAtOnce)
+{
+    registerLabelObjectKinds();
+    // A stand-in for the effects dialog: a shadow 5 pixels down and right.
+    auto entry = *TGStickwellPanel32::kind(psSymbolLabel);
+    entry.effectsDialog = [](TGGraphicControl& object) {
+        auto& label = static_cast<TGBaseLabel&>(object);
+        label.SetDirectionShadow(TGBaseLabel::sdDownRight);
+        label.SetDepthShadow(5);
+        return true;
+    };
+    TGStickwellPanel32::registerKind(psSymbolLabel, entry);
+    TGStickwellPanel32 panel;
+    panel.resize(300, 200);
+    sw::setModalRunner([](QDialog&) { return int(QDialog::Rejected); });
+    panel.SetPanelState(psSymbolLabel);
+    panel.CreateObject(QRect(10, 10, 100, 20));
+    sw::setModalRunner({});
+    auto* symbol = qobject_cast<TGSymbolLabel*>(panel.Objects().value(0));
+    ASSERT_NE(symbol, nullptr);
+    const QSize before = symbol->BoundsRect().size();
+    swtest::menuEntry(symbol->ObjectMenu(), QStringLiteral("3D Effects"))->trigger();
+    EXPECT_EQ(symbol->BoundsRect().size(), before + QSize(5, 5));
+    registerLabelObjectKinds(); // the kinds as the program has them, for the tests after this one
+}
+
 TEST(SymbolTool, ANewSymbolReturnsToThePointerAndOpensThePicker)
 {
     registerLabelObjectKinds();
