@@ -175,7 +175,9 @@ TEST_F(SymbolLabels, ABiggerFontFromThePickersFontButtonResizesTheBox)
     QString buttonCaption;
     sw::setModalRunner([&](QDialog& d) {
         if (auto* font = qobject_cast<QFontDialog*>(&d)) {
-            font->setCurrentFont(QFont(QStringLiteral("Liberation Sans"), 48));
+            QFont bigger = font->currentFont(); // the face shown for WingDings, which it stays
+            bigger.setPointSize(48);
+            font->setCurrentFont(bigger);
             d.accept();
         } else {
             auto& picker = dynamic_cast<TGetSymbol&>(d);
@@ -186,8 +188,8 @@ TEST_F(SymbolLabels, ABiggerFontFromThePickersFontButtonResizesTheBox)
         return d.result();
     });
     symbol->ChooseSymbol();
-    EXPECT_EQ(buttonCaption, "Liberation Sans, 48pt ");
-    EXPECT_EQ(symbol->Font().Name, "Liberation Sans");
+    EXPECT_EQ(buttonCaption, "WingDings, 48pt ");
+    EXPECT_EQ(symbol->Font().Name, "WingDings");
     EXPECT_EQ(symbol->Font().pointSize(), 48);
     EXPECT_EQ(symbol->Caption(), "[");
     EXPECT_EQ(symbol->BoundsRect().size(), glyphBox(symbol->Font(), "["));
