@@ -1,7 +1,7 @@
 #include "ObjectKinds.h"
 
-#include "TGLabelShapes.h"
 #include "TGCounterLabel.h"
+#include "TGLabelShapes.h"
 #include "TGLineShape.h"
 #include "TGPLabel.h"
 #include "TGSymbolLabel.h"
@@ -70,8 +70,10 @@ void setUpCounter(TGCounterLabel& counter, const StoredFont& font)
 void registerLabelObjectKinds()
 {
     TGStickwellPanel32::registerKind(psLabel, editedKind<TGPLabel>(setUpText, &TGPLabel::EditNew));
-    TGStickwellPanel32::registerKind(psCounterLabel, editedKind<TGCounterLabel>(setUpCounter, &TGCounterLabel::EditCounter));
-    TGStickwellPanel32::registerKind(psSymbolLabel, editedKind<TGSymbolLabel>(nullptr, &TGSymbolLabel::ChooseSymbol));
+    TGStickwellPanel32::registerKind(psCounterLabel,
+                                     editedKind<TGCounterLabel>(setUpCounter, &TGCounterLabel::EditCounter));
+    TGStickwellPanel32::registerKind(psSymbolLabel,
+                                     editedKind<TGSymbolLabel>(nullptr, &TGSymbolLabel::ChooseSymbol));
     TGStickwellPanel32::registerKind(psRectangle, shapeKind(TGLabelShapes::stRectangle));
     TGStickwellPanel32::registerKind(psEllipse, shapeKind(TGLabelShapes::stEllipse));
     TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(TGLabelShapes::stRoundRect));

@@ -107,7 +107,8 @@ protected:
 private:
     void updateOffsets();
     void placeRects(int th);
-    void drawCopy(QPainter& painter, const QString& text, QPoint origin, const Edges& clip, TColor color) const;
+    void drawCopy(QPainter& painter, const QString& text, QPoint origin, const Edges& clip,
+                  TColor color) const;
 
     TAlignment alignment = taLeftJustify;
     int32_t depthHighlight = 0, depthShadow = 0; // as stored; drawn within MaxDrawnDepth
