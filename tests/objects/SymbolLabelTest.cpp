@@ -137,7 +137,6 @@ TEST_F(SymbolLabels, TheBoxFollowsTheCharacterNotTheUser)
              s.CheckBounds();
          },
          std::nullopt},
-        {"zoomed in", [](TGSymbolLabel& s) { s.SetZoom(2.0f); }, std::nullopt},
     };
     for (const Case& c : cases) {
         TGSymbolLabel* symbol = add<TGSymbolLabel>({10, 10, 60, 60});
@@ -152,6 +151,7 @@ TEST_F(SymbolLabels, TheBoxFollowsTheCharacterNotTheUser)
     TGSymbolLabel* zoomed = add<TGSymbolLabel>({10, 10, 60, 60});
     const int width = zoomed->Width();
     zoomed->SetZoom(2.0f);
+    EXPECT_EQ(zoomed->BoundsRect().size(), zoomed->FittedSize());
     EXPECT_GT(zoomed->Width(), width * 3 / 2);
 }
 
@@ -511,18 +511,30 @@ TEST_F(SymbolLabels, TextsAndSymbolsInASymbolFontAreDrawnAndPrintedAsTheSymbols)
     EXPECT_EQ(played(*symbolText), played(*greekText)); // as printed
 }
 
-TEST_F(SymbolLabels, ASymbolReadFromAFileKeepsItsBoxUntilItStandsOnAPanel)
+TEST_F(SymbolLabels, ASymbolReadFromAFileKeepsItsBoxUntilItIsMovedOnAPanel)
 {
-    TGSymbolLabel* symbol = add<TGSymbolLabel>({10, 10, 60, 60});
-    symbol->SetCaption(QString(QChar(0x20AC))); // code 128
-    symbol->SetBounds(10, 10, 77, 5);           // as a Windows design might hold it
-    const QByteArray stored = TGLabelObjectFiler::encodeObjects({symbol});
+    TGSymbolLabel original; // on no panel, so nothing refits it
+    original.setObjectName(QStringLiteral("Special1"));
+    original.SetCaption(QString(QChar(0x20AC))); // code 128
+    original.SetBounds(10, 10, 77, 5);           // as a design from another computer might hold it
+    const QByteArray stored = TGLabelObjectFiler::encodeObjects({&original});
+
+    // Converting a file writes what it read.
     swtest::ComponentKeeper keeper;
     const auto read = TGLabelObjectFiler::decodeObjects(stored, keeper, false);
     ASSERT_EQ(read.size(), 1);
-    for (StoredComponent* c : read)
-        c->setObjectName(symbol->objectName());
+    read[0]->setObjectName(original.objectName());
     EXPECT_EQ(hex(TGLabelObjectFiler::encodeObjects(read)), hex(stored));
+
+    // Opened on a panel, the box is as stored until its first bounds check.
+    const auto opened = TGLabelObjectFiler::decodeObjects(stored, panel, false);
+    ASSERT_EQ(opened.size(), 1);
+    auto* symbol = qobject_cast<TGSymbolLabel*>(opened[0]);
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->BoundsRect(), QRect(10, 10, 77, 5));
+    symbol->SetLeft(20);
+    EXPECT_EQ(symbol->BoundsRect(), QRect(QPoint(20, 10), symbol->FittedSize()));
+    EXPECT_NE(symbol->BoundsRect().size(), QSize(77, 5));
 }
 
 TEST(SymbolTool, ConfirmedThreeDEffectsRefitTheBoxAtOnce)
