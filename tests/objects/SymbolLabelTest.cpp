@@ -20,6 +20,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -314,6 +315,7 @@ TEST_F(SymbolLabels, ArrowKeysMoveAndADoubleClickTakesTheSymbol)
     const QPoint centre = picker.SymbolList->visualItemRect(item).center();
     QTest::mouseClick(picker.SymbolList->viewport(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(picker.SelectedCode(), 60);
+    EXPECT_TRUE(picker.findChild<QLabel*>("SymbolStatus")->text().startsWith("Code 60")); // the clicked cell
     QTest::mouseDClick(picker.SymbolList->viewport(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(picker.result(), QDialog::Accepted);
     EXPECT_FALSE(picker.isVisible());
