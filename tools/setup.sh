@@ -4,12 +4,14 @@
 # every name below is one dpkg reports as installed once it is (a virtual or renamed package
 # would be "missing" for ever). `setup.sh --check` only lists what is missing (exit 1 if any).
 # cups brings the socket backend that the CUPS printing test's queue uses.
+# fonts-symbola, fonts-dejavu-core and fonts-lohit-deva (its om sign) draw the symbols of Windows symbol fonts that Linux lacks.
 set -euo pipefail
 
 packages=(
-    cmake ninja-build python3-minimal g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
+    cmake ninja-build python3-minimal g++ clang clang-format libclang-rt-14-dev libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
-    fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine
+    fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine fonts-symbola fonts-dejavu-core
+    fonts-lohit-deva
     xvfb xauth x11-apps x11-xserver-utils imagemagick poppler-utils
     cups-daemon cups-client cups
 )

@@ -6,6 +6,7 @@
 #include "TGLineShape.h"
 #include "TGMultiLineLabel.h"
 #include "TGPLabel.h"
+#include "TGSymbolLabel.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <type_traits>
@@ -37,7 +38,9 @@ TGStickwellPanel32::KindEntry lineKind()
     return entry;
 }
 
-// Texts and counters return to the pointer and open their dialog at once.
+// Texts, counters, multi-line blocks and symbols return to the pointer and open their dialog at
+// once; all but symbols first take the panel's font (a symbol keeps its symbol font). The one-line
+// texts (symbols too) have the 3-D effects dialog.
 template <class T>
 TGStickwellPanel32::KindEntry editedKind(void (*setUp)(T&, const StoredFont&), void (T::*edit)())
 {
@@ -46,9 +49,10 @@ TGStickwellPanel32::KindEntry editedKind(void (*setUp)(T&, const StoredFont&), v
         entry.effectsDialog = [](TGGraphicControl& object) {
             return TGFont3DEffects::edit(static_cast<TGBaseLabel&>(object));
         };
-    entry.setUp = [setUp](TGStickwellPanel32& panel, TGGraphicControl& object) {
-        setUp(static_cast<T&>(object), panel.PanelFont());
-    };
+    if (setUp)
+        entry.setUp = [setUp](TGStickwellPanel32& panel, TGGraphicControl& object) {
+            setUp(static_cast<T&>(object), panel.PanelFont());
+        };
     entry.afterAdd = [edit](TGStickwellPanel32& panel, TGGraphicControl& object) {
         panel.SetPanelState(psPointing);
         (static_cast<T&>(object).*edit)();
@@ -84,6 +88,8 @@ void registerLabelObjectKinds()
                                      editedKind<TGCounterLabel>(setUpCounter, &TGCounterLabel::EditCounter));
     TGStickwellPanel32::registerKind(
         psMultiLineLabel, editedKind<TGMultiLineLabel>(setUpMultiLine, &TGMultiLineLabel::EditNew));
+    TGStickwellPanel32::registerKind(psSymbolLabel,
+                                     editedKind<TGSymbolLabel>(nullptr, &TGSymbolLabel::ChooseSymbol));
     TGStickwellPanel32::registerKind(psRectangle, shapeKind(TGLabelShapes::stRectangle));
     TGStickwellPanel32::registerKind(psEllipse, shapeKind(TGLabelShapes::stEllipse));
     TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(TGLabelShapes::stRoundRect));

@@ -169,9 +169,14 @@ void TGBaseLabel::SetBorderStyle(TLabelBorderStyle value)
     if (!isLoading()) NotifyChanged();
 }
 
+sw::DrawnText TGBaseLabel::drawnText(const QString& text) const
+{
+    return sw::drawnText(font.toQFont(Zoom()), text);
+}
+
 int TGBaseLabel::lineHeight() const
 {
-    const QFont f = font.toQFont(Zoom());
+    const QFont f = drawnText(visibleCaption()).font;
     const QFontMetrics fm(f);
     const int internalLeading = std::max(0, fm.height() - f.pixelSize());
     return fm.height() + internalLeading + std::max(0, fm.leading());
@@ -179,7 +184,8 @@ int TGBaseLabel::lineHeight() const
 
 int TGBaseLabel::captionWidth(const QString& extra) const
 {
-    return QFontMetrics(font.toQFont(Zoom())).horizontalAdvance(visibleCaption() + extra);
+    const sw::DrawnText drawn = drawnText(visibleCaption() + extra);
+    return QFontMetrics(drawn.font).horizontalAdvance(drawn.text);
 }
 
 QString TGBaseLabel::visibleCaption() const
@@ -277,14 +283,15 @@ void TGBaseLabel::placeRects(int th)
     shadowOrigin.setX(x + sx);
 }
 
-void TGBaseLabel::drawCopy(QPainter& p, QPoint origin, const Edges& clip, TColor color) const
+void TGBaseLabel::drawCopy(QPainter& p, const QString& text, QPoint origin, const Edges& clip,
+                           TColor color) const
 {
     p.save();
     p.setClipRect(clip.rect(), Qt::IntersectClip);
     p.translate(origin);
     p.rotate(-angle); // counter-clockwise, as an escapement turns text
     p.setPen(sw::toQColor(color));
-    p.drawText(QPointF(0, QFontMetrics(p.font()).ascent()), visibleCaption());
+    p.drawText(QPointF(0, QFontMetrics(p.font()).ascent()), text);
     p.restore();
 }
 
@@ -293,11 +300,13 @@ void TGBaseLabel::DrawLabel(QPainter& p)
     Layout();
     p.save();
     if (!transparent) p.fillRect(QRect(0, 0, Width(), Height()), sw::toQColor(backColor));
-    p.setFont(font.toQFont(Zoom()));
-    if (depthShadow > 0 && directionShadow != sdNone) drawCopy(p, shadowOrigin, shadowRect, shadowColor);
+    const sw::DrawnText drawn = drawnText(visibleCaption());
+    p.setFont(drawn.font);
+    if (depthShadow > 0 && directionShadow != sdNone)
+        drawCopy(p, drawn.text, shadowOrigin, shadowRect, shadowColor);
     if (depthHighlight > 0 && directionHighlight != hdNone)
-        drawCopy(p, highlightOrigin, highlightRect, highlightColor);
-    drawCopy(p, textOrigin, textRect, font.Color);
+        drawCopy(p, drawn.text, highlightOrigin, highlightRect, highlightColor);
+    drawCopy(p, drawn.text, textOrigin, textRect, font.Color);
     if (borderStyle == bsSingle) {
         p.setPen(QPen(Qt::black, 0));
         p.setBrush(Qt::NoBrush);
@@ -324,8 +333,9 @@ void TGBaseLabel::AutoGrow()
     if (angle != 0) return;
     const int x = std::max({textRect.left, shadowRect.left, highlightRect.left});
     const int y = std::max({textRect.top, shadowRect.top, highlightRect.top});
-    const QFontMetrics fm(font.toQFont(Zoom()));
-    const int w = x + fm.horizontalAdvance(caption + QStringLiteral("     "));
+    const sw::DrawnText drawn = drawnText(caption + QStringLiteral("     "));
+    const QFontMetrics fm(drawn.font);
+    const int w = x + fm.horizontalAdvance(drawn.text);
     const int h = y + fm.height();
     SetBounds(Left(), Top(), std::max(Width(), w), std::max(Height(), h));
     markDirty();
@@ -355,7 +365,11 @@ void TGBaseLabel::BuildMenu(QMenu& m)
     // Offered where the kind has the dialog.
     QAction* effects = m.addAction(QStringLiteral("3D Effects"), this, [this] {
         const auto* kind = TGStickwellPanel32::kindOf(*this);
-        if (kind && kind->effectsDialog && kind->effectsDialog(*this)) NotifyChanged();
+        if (!kind || !kind->effectsDialog || !kind->effectsDialog(*this)) return;
+        // New offsets move the copies now, and a box that fits its text (a symbol's) follows them.
+        Layout();
+        CheckBounds();
+        NotifyChanged();
     });
     const auto* kind = TGStickwellPanel32::kindOf(*this);
     effects->setVisible(kind && kind->effectsDialog);

@@ -2,6 +2,7 @@
 // A one-line text on the label: its own font and colour, optional background and border, a drop
 // shadow and a highlight (two offset copies of the text), horizontal alignment and rotation in
 // steps of 90 degrees. The counter and symbol objects derive from it.
+#include "platform/SymbolFonts.h"
 #include "surface/TGGraphicControl.h"
 
 #include <QPoint>
@@ -90,6 +91,9 @@ public:
 protected:
     void AddRotationMenu(QMenu& menu);
     void markDirty();
+    // What drawing a text in the label's zoomed font puts on the page: a symbol font that this
+    // computer lacks draws its symbols in another face. Every measure is taken of this.
+    sw::DrawnText drawnText(const QString& text) const;
     // The line height (font height with internal and external leading) and the caption's width
     // plus one blank, for the zoomed font.
     int lineHeight() const;
@@ -97,12 +101,14 @@ protected:
     // The part of the caption that can appear in the box: a text far longer than the box is
     // laid out and drawn only as far as it could show (its start, end or middle, as aligned).
     QString visibleCaption() const;
+    // Layout's fit of the box to the line height th and the text width tw.
+    virtual void fitBox(int th, int tw);
 
 private:
     void updateOffsets();
-    void fitBox(int th, int tw);
     void placeRects(int th);
-    void drawCopy(QPainter& painter, QPoint origin, const Edges& clip, TColor color) const;
+    void drawCopy(QPainter& painter, const QString& text, QPoint origin, const Edges& clip,
+                  TColor color) const;
 
     TAlignment alignment = taLeftJustify;
     int32_t depthHighlight = 0, depthShadow = 0; // as stored; drawn within MaxDrawnDepth

@@ -1,7 +1,7 @@
 #include "TGFont3DEffects.h"
 
+#include "DialogButtons.h"
 #include "TGPLabel.h"
-#include "platform/Help.h"
 #include "platform/ModalRunner.h"
 #include "surface/ColorCombo.h"
 
@@ -12,9 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 namespace {
 
@@ -141,18 +139,7 @@ void TGFont3DEffects::buildControls()
         sampleChanged();
     });
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    QPushButton* whatsThis = buttons->addButton(QStringLiteral("?"), QDialogButtonBox::ActionRole);
-    whatsThis->setToolTip(QStringLiteral("What's this?"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { sw::showHelpTopic(40008); });
-    connect(whatsThis, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    layout->addWidget(buttons);
+    layout->addWidget(addDialogButtons(*this, 40008));
 }
 
 void TGFont3DEffects::takeFromEdited()

@@ -4,6 +4,7 @@
 #include "VisibleText.h"
 #include "document/PropertyFactories.h"
 #include "platform/Arithmetic.h"
+#include "platform/SymbolFonts.h"
 #include "surface/CommonDialogs.h"
 
 #include <QFontMetrics>
@@ -233,9 +234,12 @@ void TGMultiLineBaseLabel::DrawLines(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
     const QStringList lines = DrawnLines();
     for (int i = 0; i < lines.size(); ++i) {
-        const QString shown = visibletext::part(lines[i], Width(), anchorOf(alignment));
-        const int x = lineLeft(alignment, Width(), fm.horizontalAdvance(shown));
-        painter.drawText(QPoint(x, i * h + fm.ascent()), shown);
+        // A Windows symbol font draws through its table where this computer lacks the face.
+        const sw::DrawnText shown =
+            sw::drawnText(f, visibletext::part(lines[i], Width(), anchorOf(alignment)));
+        painter.setFont(shown.font);
+        const int x = lineLeft(alignment, Width(), QFontMetrics(shown.font).horizontalAdvance(shown.text));
+        painter.drawText(QPoint(x, i * h + fm.ascent()), shown.text);
     }
     painter.restore();
 }

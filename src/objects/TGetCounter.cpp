@@ -1,15 +1,13 @@
 #include "TGetCounter.h"
 
-#include "platform/Help.h"
+#include "DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QWhatsThis>
 #include <limits>
 
 namespace {
@@ -60,20 +58,6 @@ TGetCounter::TGetCounter(QWidget* parent) : QDialog(parent)
     zeros->addStretch();
     grid->addLayout(zeros, 4, 0, 1, 2);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok =
-        named(buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole), "OKButton");
-    ok->setDefault(true);
-    named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), "Cancelbutton");
-    QPushButton* help =
-        named(buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole), "Helpbutton");
-    QPushButton* whatsThis =
-        named(buttons->addButton(QStringLiteral("?"), QDialogButtonBox::ActionRole), "MouseHelpButton");
-    whatsThis->setToolTip(QStringLiteral("What's this?"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { sw::showHelpTopic(40006); });
-    connect(whatsThis, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    grid->addWidget(buttons, 5, 0, 1, 2);
+    grid->addWidget(addDialogButtons(*this, 40006), 5, 0, 1, 2);
     setFixedSize(sizeHint());
 }

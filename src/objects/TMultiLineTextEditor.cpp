@@ -1,13 +1,11 @@
 #include "TMultiLineTextEditor.h"
 
-#include "platform/Help.h"
+#include "DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 TMultiLineTextEditor::TMultiLineTextEditor(const QStringList& lines, const QFont& font, QWidget* parent)
     : QDialog(parent)
@@ -28,18 +26,7 @@ TMultiLineTextEditor::TMultiLineTextEditor(const QStringList& lines, const QFont
     connect(memo, &QPlainTextEdit::textChanged, this, &TMultiLineTextEditor::keepWithinLimit);
     layout->addWidget(memo);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    QPushButton* whatsThis = buttons->addButton(QStringLiteral("?"), QDialogButtonBox::ActionRole);
-    whatsThis->setToolTip(QStringLiteral("What's this?"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { sw::showHelpTopic(40001); });
-    connect(whatsThis, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    layout->addWidget(buttons);
+    layout->addWidget(addDialogButtons(*this, 40001));
     memo->setFocus();
 }
 

@@ -4,10 +4,36 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <cstdlib>
+#include <limits>
 
 namespace sw {
+
+namespace {
+// The dialog finds its style by name and opens on another one where the upright style has a name
+// of its own ("Book" in DejaVu Sans, which stands in for the symbol fonts): it is given the
+// family's own name of the style, closest in weight and slant; of equals the plainest name (not
+// "Condensed").
+QString matchingStyle(const QString& family, bool bold, bool italic)
+{
+    QString best;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont face = QFontDatabase::font(family, style, 12);
+        if ((face.style() != QFont::StyleNormal) != italic) continue;
+        const int distance =
+            std::abs(QFontDatabase::weight(family, style) - (bold ? QFont::Bold : QFont::Normal));
+        if (distance < bestDistance || (distance == bestDistance && style.size() < best.size())) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+} // namespace
 
 std::optional<StoredFont> chooseFont(const StoredFont& initial)
 {
@@ -20,6 +46,7 @@ std::optional<StoredFont> chooseFont(const StoredFont& initial)
     font.setItalic(initial.Style & fsItalic);
     font.setUnderline(initial.Style & fsUnderline);
     font.setStrikeOut(initial.Style & fsStrikeOut);
+    font.setStyleName(matchingStyle(shownFamily, initial.Style & fsBold, initial.Style & fsItalic));
     QFontDialog dialog(font, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Font"));
     if (runModal(dialog) != QDialog::Accepted) return std::nullopt;

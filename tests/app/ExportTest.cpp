@@ -1,7 +1,7 @@
 // The export modes of the command line, checked on their output: label boxes found in the rendered
 // PDF where margins, pitches, half offsets and the nudges of SW.INI put them; counters read back
-// from the PDF's text; turned text with shadow and highlight the same on screen, in the PNG and in
-// the PDF; bad arguments and files refused without writing anything.
+// from the PDF's text; turned text with shadow and highlight, and symbols of Windows symbol fonts,
+// the same on screen, in the PNG and in the PDF; bad arguments and files refused without writing anything.
 #include "CommandLineRun.h"
 #include "PdfBoxes.h"
 #include "TestSupport.h"
@@ -14,7 +14,9 @@
 #include "objects/TGLabelShapes.h"
 #include "objects/TGMultiLineLabel.h"
 #include "objects/TGPLabel.h"
+#include "objects/TGSymbolLabel.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/SymbolFonts.h"
 #include "surface/TGBasePanel.h"
 
 #include <QDir>
@@ -66,6 +68,33 @@ void fillLabel(Design& d)
         box, {0, 0, int(std::lround(d.layout.LabelWidth * 96)), int(std::lround(d.layout.LabelHeight * 96))});
 }
 
+// Each colour's pixels in a box: how many, their centre and extent.
+struct Ink {
+    int count = 0;
+    QPointF centre;
+    QRect extent;
+};
+
+Ink inkOf(const QImage& image, QRect box, QRgb colour)
+{
+    Ink ink;
+    double sx = 0, sy = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                    std::abs(qBlue(p) - qBlue(colour)) >
+                90)
+                continue;
+            ++ink.count;
+            sx += x - box.left();
+            sy += y - box.top();
+            ink.extent |= QRect(x - box.left(), y - box.top(), 1, 1);
+        }
+    if (ink.count) ink.centre = {sx / ink.count, sy / ink.count};
+    return ink;
+}
+
 class Exports : public ::testing::Test {
 protected:
     void SetUp() override
@@ -74,6 +103,7 @@ protected:
         ClassRegistry::instance().registerClass<TGPLabel>();
         ClassRegistry::instance().registerClass<TGCounterLabel>();
         ClassRegistry::instance().registerClass<TGLabelShapes>();
+        ClassRegistry::instance().registerClass<TGSymbolLabel>();
         QFile::remove(Preferences::iniFileName());
     }
     void TearDown() override { QFile::remove(Preferences::iniFileName()); }
@@ -313,30 +343,6 @@ TEST_F(Exports, TurnedTextLooksTheSameOnScreenInThePngAndInThePdf)
         pdf.copy(QRect(labelCorner, screen.size())).save(QDir::temp().filePath("turned-pdf.png"));
     }
 
-    // Each colour's pixels in a box: how many, their centre and extent.
-    struct Ink {
-        int count = 0;
-        QPointF centre;
-        QRect extent;
-    };
-    const auto inkOf = [](const QImage& image, QRect box, QRgb colour) {
-        Ink ink;
-        double sx = 0, sy = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const QRgb p = image.pixel(x, y);
-                if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
-                        std::abs(qBlue(p) - qBlue(colour)) >
-                    90)
-                    continue;
-                ++ink.count;
-                sx += x - box.left();
-                sy += y - box.top();
-                ink.extent |= QRect(x - box.left(), y - box.top(), 1, 1);
-            }
-        if (ink.count) ink.centre = {sx / ink.count, sy / ink.count};
-        return ink;
-    };
     for (TGPLabel* label : labels) {
         const QRect box = label->BoundsRect();
         for (const QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)}) {
@@ -356,6 +362,65 @@ TEST_F(Exports, TurnedTextLooksTheSameOnScreenInThePngAndInThePdf)
                 EXPECT_LE((printed.extent.bottomRight() - onScreen.extent.bottomRight()).manhattanLength(), 3)
                     << name;
             }
+        }
+    }
+}
+
+TEST_F(Exports, SymbolsOfWindowsSymbolFontsShowOnScreenInThePngAndInThePdf)
+{
+    if (!haveTools()) SW_SKIP_MISSING("pdftoppm and pdftotext (poppler-utils) are not installed");
+    Design d;
+    d.layout = sheet("LTR", 1, 1, 6.0, 4.0, 1.0, 1.0, 6.0, 4.0);
+    d.panel.SetLabelSizeFromInches("RR", d.layout.LabelHeight, d.layout.LabelWidth);
+    struct Symbol {
+        int code; // telephone, check mark, envelope
+        TColor colour;
+        QRgb rgb;
+    };
+    const Symbol symbols[] = {{40, sw::clRed, qRgb(255, 0, 0)},
+                              {252, sw::clBlue, qRgb(0, 0, 255)},
+                              {42, sw::clLime, qRgb(0, 255, 0)}};
+    QList<TGSymbolLabel*> placed;
+    int x = 30;
+    for (const Symbol& s : symbols) {
+        auto* symbol = new TGSymbolLabel;
+        symbol->Loaded();
+        StoredFont font = symbol->Font();
+        font.Color = s.colour;
+        font.setPointSize(36);
+        symbol->SetFont(font);
+        symbol->SetCaption(QString(sw::characterOfCode(s.code)));
+        d.panel.AddObject(symbol, {x, 40, 20, 20});
+        x += symbol->Width() + 40;
+        placed << symbol;
+    }
+    d.save(path("symbols.SW"));
+    ASSERT_EQ(run({"--export-png", path("symbols.SW"), path("symbols.png")}).code, 0);
+    ASSERT_EQ(run({"--export-pdf", path("symbols.SW"), path("symbols.pdf")}).code, 0);
+
+    const QImage screen = d.panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage png(path("symbols.png"));
+    const QImage pdf =
+        swtest::renderPdfPage(path("symbols.pdf"), 1, 96, false).convertToFormat(QImage::Format_RGB32);
+    const QPoint labelCorner(96, 96);
+    if (qEnvironmentVariableIsSet("STICKWELL_KEEP_PICTURES")) {
+        screen.save(QDir::temp().filePath("symbols-screen.png"));
+        png.copy(QRect(labelCorner, screen.size())).save(QDir::temp().filePath("symbols-png.png"));
+        pdf.copy(QRect(labelCorner, screen.size())).save(QDir::temp().filePath("symbols-pdf.png"));
+    }
+    for (int i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(QStringLiteral("code %1").arg(symbols[i].code).toStdString());
+        const QRect box = placed[i]->BoundsRect();
+        const Ink onScreen = inkOf(screen, box, symbols[i].rgb);
+        ASSERT_GT(onScreen.count, 100); // a symbol, not a blank
+        for (const auto& [name, image] : {std::pair{"PNG", &png}, std::pair{"PDF", &pdf}}) {
+            // The envelope is drawn in thin lines, which paper renders with fewer full-colour pixels:
+            // the figure's extent is compared, and that it is there at all.
+            const Ink printed = inkOf(*image, box.translated(labelCorner), symbols[i].rgb);
+            EXPECT_GT(printed.count, onScreen.count / 2) << name;
+            EXPECT_LE((printed.extent.topLeft() - onScreen.extent.topLeft()).manhattanLength(), 3) << name;
+            EXPECT_LE((printed.extent.bottomRight() - onScreen.extent.bottomRight()).manhattanLength(), 3)
+                << name;
         }
     }
 }

@@ -56,3 +56,24 @@ TEST(FontDialog, OpensOnTheInstalledFaceAndKeepsTheUsersFamily)
         EXPECT_EQ(chosen->pointSize(), 12) << c.what;
     }
 }
+
+TEST(FontDialog, AnUprightFontAcceptedAsItIsStaysUpright)
+{
+    // Faces whose upright style has its own name ("Book" for DejaVu Sans, which stands in for the
+    // symbol fonts) must not open on a slanted style.
+    for (const char* family : {"Arial", "DejaVu Sans", "WingDings"}) {
+        sw::setModalRunner([](QDialog& d) {
+            d.accept();
+            return d.result();
+        });
+        StoredFont initial;
+        initial.Name = QString::fromLatin1(family);
+        initial.setPointSize(20);
+        const auto chosen = sw::chooseFont(initial);
+        sw::setModalRunner({});
+        ASSERT_TRUE(chosen.has_value()) << family;
+        EXPECT_EQ(chosen->Style, 0u) << family;
+        EXPECT_EQ(chosen->Name, family) << family;
+        EXPECT_EQ(chosen->pointSize(), 20) << family;
+    }
+}
