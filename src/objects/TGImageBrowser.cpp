@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWhatsThis>
@@ -119,6 +120,8 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
             [this](int i) { SetFolder(Places->itemData(i).toString()); });
     connect(DirectoryList, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { SetFolder(folders->filePath(index)); });
+    // The tree fills in as folders are read; the chosen one is shown once its parent is there.
+    connect(folders, &QFileSystemModel::directoryLoaded, this, [this] { showFolderInTree(); });
     connect(FileList, &QListView::clicked, this,
             [this](const QModelIndex& index) { SelectFile(files->filePath(index)); });
     resize(640, 440);
@@ -179,9 +182,22 @@ void TGImageBrowser::SetFolder(const QString& path)
     folder = QDir(path).absolutePath();
     rememberedFolder() = folder;
     FileList->setRootIndex(files->setRootPath(folder));
+    showFolderInTree();
+}
+
+void TGImageBrowser::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { showFolderInTree(); });
+}
+
+void TGImageBrowser::showFolderInTree()
+{
     const QModelIndex index = folders->index(folder);
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+        DirectoryList->expand(above);
     DirectoryList->setCurrentIndex(index);
-    DirectoryList->scrollTo(index);
+    DirectoryList->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void TGImageBrowser::SelectFile(const QString& path)

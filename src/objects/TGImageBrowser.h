@@ -43,8 +43,13 @@ public:
     QCheckBox* StretchCheck;
     QCheckBox* AutoSizeCheck;
 
+protected:
+    // The tree can only scroll to the folder once it has its size.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildPlaces();
+    void showFolderInTree();
     QWidget* buildOptions();
     void showPreview();
     void stretchToggled(bool on);
