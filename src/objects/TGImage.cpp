@@ -183,9 +183,11 @@ void TGImage::PrintObject(TBaseReport& Report, double XOffset, double YOffset)
 {
     const PrintPlacement at = printPlacement(Report, XOffset, YOffset);
     const QRectF& b = at.inches;
+    // Mirrored at the picture's own size rather than the object's pixels: the same figure, and a
+    // photo keeps its resolution on paper.
     if (HoldsBitmap() && !bitmap.isNull())
         Report.PrintBitmapRect(b.left(), b.top(), b.right(), b.bottom(),
-                               drawnBitmap(QSize(Width(), Height())));
+                               flip || reverse ? bitmap.mirrored(reverse, flip) : bitmap);
     if (borderStyle == bsSingle) {
         Report.SetPen(sw::clBlack, psSolid, 1, pmCopy);
         Report.SetBrush(sw::clWhite, bsClear);

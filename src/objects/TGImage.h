@@ -55,7 +55,8 @@ public:
 
     void SetZoom(float newZoom) override;
     void Paint(QPainter& painter) override;
-    // A bitmap stretched into the box at its own resolution; the border as a one-dot frame.
+    // A bitmap stretched into the box at its own resolution, mirrored as on screen; the border
+    // as a one-dot frame.
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
     void BuildMenu(QMenu& menu) override;
 
@@ -71,7 +72,7 @@ public:
 private:
     void AdjustSize();
     void PictureChanged();
-    // The bitmap as the screen and the printer draw it into W x H: mirrored when asked.
+    // The bitmap as the screen draws it into W x H: mirrored when asked.
     QImage drawnBitmap(QSize size) const;
 
     bool autoSize = false;

@@ -154,12 +154,15 @@ TEST_F(ImageExports, APhotoPrintsAtItsOwnResolution)
 {
     if (!swtest::haveProgram("pdfimages")) SW_SKIP_MISSING("pdfimages (poppler-utils) is not installed");
     // 600 x 600 pixels in a one-inch box: far finer than the screen's 96 pixels.
+    // Mirrored or not, a photo keeps its pixels.
     addImage(StoredPicture::fromImage(photo(600)), {20, 20, 96, 96});
+    addImage(StoredPicture::fromImage(photo(600)), {140, 20, 96, 96})->SetFlip(true);
+    addImage(StoredPicture::fromImage(photo(600)), {20, 140, 96, 96})->SetReverse(true);
     save(QStringLiteral("photo.SW"));
     const Outcome r = run({"--export-pdf", path("photo.SW"), path("photo.pdf")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QString list = QString::fromUtf8(swtest::runProgram("pdfimages", {"-list", path("photo.pdf")}));
-    EXPECT_TRUE(list.contains(QRegularExpression(QStringLiteral("image\\s+600\\s+600\\s"))))
+    EXPECT_EQ(list.count(QRegularExpression(QStringLiteral("image\\s+600\\s+600\\s"))), 3)
         << list.toStdString();
 }
 

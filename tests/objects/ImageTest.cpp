@@ -220,10 +220,13 @@ TEST_F(Images, PaintingShowsTheFramedBoxThePictureAndItsMirrors)
         EXPECT_EQ(shown.pixel(1, 1), c.topLeft);
         EXPECT_EQ(shown.pixel(8, 1), c.topRight);
         EXPECT_EQ(shown.pixel(1, 4), c.bottomLeft);
-        // The figure the printer gets is the same.
+        // The figure function gives the same, and so does the picture mirrored at its own size.
         const QImage printed = TGImage::mirroredCopy(image.Bitmap(), QSize(10, 6), c.flip, c.reverse);
         EXPECT_EQ(printed.pixel(1, 1), c.topLeft);
         EXPECT_EQ(printed.pixel(1, 4), c.bottomLeft);
+        const QImage own = image.Bitmap().mirrored(c.reverse, c.flip);
+        EXPECT_EQ(own.pixel(0, 0), c.topLeft);
+        EXPECT_EQ(own.pixel(0, 1), c.bottomLeft);
     }
     image.SetBorderStyle(TGImage::bsSingle);
     const QImage framed = render(image);
