@@ -97,6 +97,8 @@ void TGImage::SetPicture(const StoredPicture& value)
 {
     picture = value;
     bitmap = HoldsBitmap() ? picture.toImage() : QImage();
+    mirrored = QImage();
+    mirroredKind = 0;
     PictureChanged();
 }
 
@@ -156,6 +158,19 @@ void TGImage::SetZoom(float newZoom)
     AdjustSize();
 }
 
+const QImage& TGImage::printedBitmap() const
+{
+    if (!flip && !reverse) return bitmap;
+    // Kept while the picture and the mirroring stay: every label of a sheet then prints the one
+    // image, which the page stream and the PDF hold once.
+    const int kind = (flip ? 2 : 0) + (reverse ? 1 : 0);
+    if (mirroredKind != kind) {
+        mirrored = bitmap.mirrored(reverse, flip);
+        mirroredKind = kind;
+    }
+    return mirrored;
+}
+
 QImage TGImage::drawnBitmap(QSize size) const
 {
     if (flip || reverse) return mirroredCopy(bitmap, size, flip, reverse);
@@ -186,8 +201,7 @@ void TGImage::PrintObject(TBaseReport& Report, double XOffset, double YOffset)
     // Mirrored at the picture's own size rather than the object's pixels: the same figure, and a
     // photo keeps its resolution on paper.
     if (HoldsBitmap() && !bitmap.isNull())
-        Report.PrintBitmapRect(b.left(), b.top(), b.right(), b.bottom(),
-                               flip || reverse ? bitmap.mirrored(reverse, flip) : bitmap);
+        Report.PrintBitmapRect(b.left(), b.top(), b.right(), b.bottom(), printedBitmap());
     if (borderStyle == bsSingle) {
         Report.SetPen(sw::clBlack, psSolid, 1, pmCopy);
         Report.SetBrush(sw::clWhite, bsClear);

@@ -74,11 +74,15 @@ private:
     void PictureChanged();
     // The bitmap as the screen draws it into W x H: mirrored when asked.
     QImage drawnBitmap(QSize size) const;
+    // The bitmap as the printer takes it: at its own size, mirrored when asked.
+    const QImage& printedBitmap() const;
 
     bool autoSize = false;
     TBorderStyle borderStyle = bsNone;
     StoredPicture picture;
     QImage bitmap; // decoded once per picture
+    mutable QImage mirrored;
+    mutable int mirroredKind = 0; // which mirroring `mirrored` holds (0: none yet)
     bool reverse = false;
     bool flip = false;
     bool opaque = false;

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -113,12 +115,12 @@ protected:
         image->SetPicture(picture);
         return image;
     }
-    void save(const QString& name)
+    void save(const QString& name, int across = 1, int down = 1)
     {
         LabelLayout layout;
         layout.PaperCode = "LTR";
-        layout.LabelsAcross = 1;
-        layout.LabelsDown = 1;
+        layout.LabelsAcross = across;
+        layout.LabelsDown = down;
         layout.LabelWidth = 4;
         layout.LabelHeight = 3;
         layout.LeftMargin = 0.5;
@@ -192,4 +194,29 @@ TEST_F(ImageExports, AFlippedReversedLogoPrintsAsTheScreenShowsIt)
         EXPECT_NEAR(printed.blue(), shown.blue(), 40);
     }
     EXPECT_EQ(screen.pixelColor(72, 36), QColor(Qt::red)); // reversed and flipped: red lands bottom right
+}
+
+TEST_F(ImageExports, EveryLabelOfASheetPrintsTheOneImageOfAPicture)
+{
+    if (!swtest::haveProgram("pdfimages")) SW_SKIP_MISSING("pdfimages (poppler-utils) is not installed");
+    addImage(StoredPicture::fromImage(photo(300)), {20, 20, 96, 96});
+    addImage(StoredPicture::fromImage(photo(200)), {140, 20, 96, 96})->SetFlip(true);
+    addImage(StoredPicture::fromImage(photo(100)), {20, 140, 96, 96})->SetReverse(true);
+    save(QStringLiteral("sheet.SW"), 2, 3);
+    const Outcome r = run({"--export-pdf", path("sheet.SW"), path("sheet.pdf")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QString list = QString::fromUtf8(swtest::runProgram("pdfimages", {"-list", path("sheet.pdf")}));
+    // Columns: page, number, type, width, height, ..., object ID.
+    std::map<QString, std::set<QString>> objectsBySize;
+    int drawn = 0;
+    for (const QString& line : list.split('\n')) {
+        const QStringList f = line.simplified().split(' ');
+        if (f.size() < 11 || f[2] != QLatin1String("image")) continue;
+        ++drawn;
+        objectsBySize[f[3] + 'x' + f[4]].insert(f[10]);
+    }
+    EXPECT_EQ(drawn, 18) << list.toStdString();
+    ASSERT_EQ(objectsBySize.size(), 3u) << list.toStdString();
+    for (const auto& [size, objects] : objectsBySize)
+        EXPECT_EQ(objects.size(), 1u) << size.toStdString();
 }
