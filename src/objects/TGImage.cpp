@@ -4,6 +4,7 @@
 #include "document/PropertyFactories.h"
 #include "document/StoredBrush.h"
 #include "document/StoredPen.h"
+#include "document/StreamError.h"
 #include "platform/Arithmetic.h"
 #include "platform/MessageService.h"
 #include "platform/ModalRunner.h"
@@ -95,16 +96,29 @@ void TGImage::SetBorderStyle(TBorderStyle value)
 
 void TGImage::SetPicture(const StoredPicture& value)
 {
+    const bool isBitmap = value.kind() == StoredPicture::Kind::Bitmap;
+    takePicture(value, isBitmap ? sw::decodeBitmapFile(value.bytes()) : QImage());
+}
+
+void TGImage::takePicture(const StoredPicture& value, const QImage& pixels)
+{
     picture = value;
-    bitmap = HoldsBitmap() ? picture.toImage() : QImage();
+    bitmap = pixels;
     mirrored = QImage();
     mirroredKind = 0;
     PictureChanged();
 }
 
+// A label file whose bitmap cannot be read, or claims more pixels than it holds, is refused whole
+// with the reader's message, as for any damaged file.
 void TGImage::SetPictureData(const QByteArray& value)
 {
-    SetPicture(value.isEmpty() ? StoredPicture() : StoredPicture::decodePictureProperty(value));
+    const StoredPicture read =
+        value.isEmpty() ? StoredPicture() : StoredPicture::decodePictureProperty(value);
+    if (read.kind() != StoredPicture::Kind::Bitmap) return takePicture(read, QImage());
+    const QImage pixels = sw::decodeBitmapFile(read.bytes());
+    if (pixels.isNull()) throw StreamError(QStringLiteral("Bitmap image is not valid"));
+    takePicture(read, pixels);
 }
 
 void TGImage::SetStretch(bool value)

@@ -70,6 +70,7 @@ public:
     void ToggleReverse();
 
 private:
+    void takePicture(const StoredPicture& value, const QImage& pixels);
     void AdjustSize();
     void PictureChanged();
     // The bitmap as the screen draws it into W x H: mirrored when asked.

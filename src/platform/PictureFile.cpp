@@ -105,6 +105,13 @@ LoadedPicture decodeRaster(const QByteArray& bytes, const QString& suffix)
 
 } // namespace
 
+QImage decodeBitmapFile(const QByteArray& bmp)
+{
+    if (!bmp.startsWith("BM")) return {};
+    const LoadedPicture loaded = decodeRaster(bmp, QStringLiteral("BMP"));
+    return loaded.ok() ? loaded.image : QImage();
+}
+
 QString pictureLoadError()
 {
     return QStringLiteral("Error loading file!");

@@ -28,6 +28,10 @@ LoadedPicture loadPictureFile(const QString& path);
 // The same for bytes already read; `suffix` (without the dot) picks the format as a file name would.
 LoadedPicture decodePicture(const QByteArray& bytes, const QString& suffix);
 
+// The pixels of a Windows BMP file as a label file holds it; a null image when the file is damaged
+// or its header claims more pixels than the limit or than its bytes can hold.
+QImage decodeBitmapFile(const QByteArray& bmp);
+
 // The program's message for a picture that could not be read.
 QString pictureLoadError();
 

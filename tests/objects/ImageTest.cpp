@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using swtest::menuCaptions;
@@ -346,14 +347,27 @@ TEST_F(Images, ADamagedPictureRefusesTheWholeFile)
     auto* image = add<TGImage>({0, 0, 30, 30});
     image->SetPicture(halves(5, 3));
     const QByteArray good = TGLabelObjectFiler::encodeObjects({image});
-    const qsizetype at = good.indexOf("TBitmap") + 7;
-    for (const char* what : {"count beyond the data", "not a bitmap"}) {
-        SCOPED_TRACE(what);
+    const qsizetype at = good.indexOf("TBitmap") + 7; // the count, then the BMP file
+    const qsizetype bmp = at + 4;
+    const struct {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    } cases[] = {
+        {"count beyond the data",
+         [=](QByteArray& b) { b.replace(at, 4, QByteArray("\xff\xff\xff\x7f", 4)); }},
+        {"not a bitmap", [=](QByteArray& b) { b[bmp] = 'X'; }},
+        {"30000 x 30000 pixels claimed",
+         [=](QByteArray& b) { b.replace(bmp + 18, 8, QByteArray("\x30\x75\0\0\x30\x75\0\0", 8)); }},
+        {"7 bits per pixel", [=](QByteArray& b) { b[bmp + 28] = 7; }},
+    };
+    {
+        swtest::ComponentKeeper host;
+        ASSERT_EQ(TGLabelObjectFiler::decodeObjects(good, host, false).size(), 1);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         QByteArray bad = good;
-        if (qstrcmp(what, "not a bitmap") == 0)
-            bad[at + 4] = 'X';
-        else
-            bad.replace(at, 4, QByteArray("\xff\xff\xff\x7f", 4));
+        c.damage(bad);
         swtest::ComponentKeeper host;
         EXPECT_THROW(TGLabelObjectFiler::decodeObjects(bad, host, false), StreamError);
     }
