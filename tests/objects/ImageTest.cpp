@@ -13,6 +13,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/ScopedMessageRecorder.h"
 #include "surface/TGBasePanel.h"
+#include "surface/TGStickwellPanel32.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -371,4 +372,24 @@ TEST_F(Images, ADamagedPictureRefusesTheWholeFile)
         swtest::ComponentKeeper host;
         EXPECT_THROW(TGLabelObjectFiler::decodeObjects(bad, host, false), StreamError);
     }
+}
+
+TEST_F(Images, TheImageToolDrawsAnEmptyBoxAndOpensTheBrowserAtOnce)
+{
+    TGStickwellPanel32 tool;
+    tool.resize(400, 300);
+    ASSERT_NE(TGStickwellPanel32::kind(psImage), nullptr); // the tool button is enabled
+    int browsers = 0;
+    sw::setModalRunner([&browsers](QDialog& dialog) {
+        browsers += qobject_cast<TGImageBrowser*>(&dialog) != nullptr;
+        return int(QDialog::Rejected);
+    });
+    tool.SetPanelState(psImage);
+    tool.CreateObject(QRect(10, 10, 120, 80));
+    EXPECT_EQ(browsers, 1);
+    EXPECT_EQ(tool.PanelState(), psPointing);
+    ASSERT_EQ(tool.Objects().size(), 1);
+    auto* image = qobject_cast<TGImage*>(tool.Objects()[0]);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->Picture().isEmpty()); // cancelled: the framed box the user drew stays
 }
