@@ -2,7 +2,8 @@
 // a 30-up Letter sheet (3 x 10) whose label holds a text, a counter and a filled rectangle, for
 // 10, 100 and 1000 sheets. Reports the PDF's size and the process's peak memory so far (the runs
 // go from small to large, so a peak that grows with the sheets shows here). export_pdf.sh runs
-// each size in a process of its own.
+// each size in a process of its own. A second sheet holds a 1000 x 1000 photo on each label: the
+// PDF must hold the photo once, not once per label, and memory must not grow with the sheets.
 //
 //   bench_export                       the benchmarks
 //   bench_export --write-design F.SW   writes the design only (for export_pdf.sh)
@@ -11,6 +12,7 @@
 #include "document/ClassRegistry.h"
 #include "document/TGLabelObjectFiler.h"
 #include "objects/TGCounterLabel.h"
+#include "objects/TGImage.h"
 #include "objects/TGLabelShapes.h"
 #include "objects/TGMultiLineLabel.h"
 #include "objects/TGPLabel.h"
@@ -48,6 +50,28 @@ void writeDesign(const QString& fileName)
     counter->SetLeadingZeros(5);
     counter->SetFont(font);
     panel.AddObject(counter, {70, 50, 170, 30});
+    TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
+}
+
+// A photo-like picture: smooth shading with fine detail, so it does not shrink to nothing.
+QImage photo(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size, y * 255 / size, ((x * 7) ^ (y * 13)) & 0xFF));
+    return image;
+}
+
+void writePhotoDesign(const QString& fileName)
+{
+    registerAllObjectKinds();
+    TGBasePanel panel;
+    const LabelLayout layout;
+    auto* image = new TGImage;
+    image->Loaded();
+    panel.AddObject(image, {4, 4, 88, 88});
+    image->SetPicture(StoredPicture::fromImage(photo(1000)));
     TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
 }
 
@@ -113,6 +137,25 @@ void ExportPdf(benchmark::State& state)
     state.counters["sheets/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsRate);
 }
 
+// 1, 10 and 100 sheets of the photo design; photo_KiB is the photo's own size in the label file.
+void ExportPhotos(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("photos.SW"));
+    const QString pdf = dir.filePath(QStringLiteral("photos.pdf"));
+    writePhotoDesign(design);
+    const QStringList args{QStringLiteral("--export-pdf"), design, pdf, QStringLiteral("--pages"),
+                           QString::number(state.range(0))};
+    for (auto _ : state) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        if (CommandLine::run(args, o, e) != 0) state.SkipWithError(err.toUtf8().constData());
+    }
+    state.counters["pdf_KiB"] = double(QFileInfo(pdf).size()) / 1024.0;
+    state.counters["photo_KiB"] = double(QFileInfo(design).size()) / 1024.0;
+    state.counters["peak_MiB"] = double(peakKilobytes()) / 1024.0;
+}
+
 // 1000 sheets of six-line addresses: 0 as six one-line texts, 1 as one word-wrapped block.
 void ExportAddresses(benchmark::State& state)
 {
@@ -138,6 +181,14 @@ BENCHMARK(ExportAddresses)
     ->Args({1, 1000})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
+
+BENCHMARK(ExportPhotos)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
 

@@ -2,6 +2,7 @@
 
 #include "TGCounterLabel.h"
 #include "TGFont3DEffects.h"
+#include "TGImage.h"
 #include "TGLabelShapes.h"
 #include "TGLineShape.h"
 #include "TGMultiLineLabel.h"
@@ -60,6 +61,18 @@ TGStickwellPanel32::KindEntry editedKind(void (*setUp)(T&, const StoredFont&), v
     return entry;
 }
 
+// A new image returns to the pointer and opens the image browser at once; cancelling it leaves
+// the empty framed box the user drew.
+TGStickwellPanel32::KindEntry imageKind()
+{
+    auto entry = TGStickwellPanel32::KindEntry::of<TGImage>();
+    entry.afterAdd = [](TGStickwellPanel32& panel, TGGraphicControl& object) {
+        panel.SetPanelState(psPointing);
+        static_cast<TGImage&>(object).LoadImageFromDisk();
+    };
+    return entry;
+}
+
 void setUpText(TGPLabel& label, const StoredFont& font)
 {
     label.SetCaption(QStringLiteral("<text>"));
@@ -94,4 +107,5 @@ void registerLabelObjectKinds()
     TGStickwellPanel32::registerKind(psEllipse, shapeKind(TGLabelShapes::stEllipse));
     TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(TGLabelShapes::stRoundRect));
     TGStickwellPanel32::registerKind(psLine, lineKind());
+    TGStickwellPanel32::registerKind(psImage, imageKind());
 }

@@ -83,6 +83,10 @@ ValueWriter lines(const QStringList& v)
         out.writeListEnd();
     };
 }
+ValueWriter binary(const QByteArray& v)
+{
+    return [v](StreamWriter& out) { out.writeBinary(v); };
+}
 ValueWriter members(QList<QByteArray> v)
 {
     return [v](StreamWriter& out) { out.writeSet(v); };
@@ -159,6 +163,18 @@ const std::vector<Sample>& samples()
 
         one("TGLineShape", "LineStyle", ident("stAngleSlopingUp")),
         pen("TGLineShape"),
+
+        one("TGImage", "AutoSize", boolean(true)),
+        one("TGImage", "BorderStyle", ident("bsSingle")),
+        // A 2 x 1 bitmap, red and white, as a picture property holds it.
+        one("TGImage", "Picture.Data",
+            binary(swtest::fromHex(
+                "07 54 42 69 74 6d 61 70 3e 00 00 00 42 4d 3e 00 00 00 00 00 00 00 36 00 00 00"
+                " 28 00 00 00 02 00 00 00 01 00 00 00 01 00 18 00 00 00 00 00 08 00 00 00"
+                " 13 0b 00 00 13 0b 00 00 00 00 00 00 00 00 00 00 00 00 ff ff ff ff 00 00"))),
+        one("TGImage", "Stretch", boolean(false)),
+        one("TGImage", "Reverse", boolean(true)),
+        one("TGImage", "Flip", boolean(true)),
     };
     return rows;
 }
