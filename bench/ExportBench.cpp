@@ -119,20 +119,26 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-void ExportPdf(benchmark::State& state)
+// The design's sheets to PDF through the command line, once per iteration; records the PDF's size.
+void exportSheets(benchmark::State& state, const QString& design, const QString& pdf, int sheets)
 {
-    QTemporaryDir dir;
-    const QString design = dir.filePath(QStringLiteral("sheet.SW"));
-    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    writeDesign(design);
     const QStringList args{QStringLiteral("--export-pdf"), design, pdf, QStringLiteral("--pages"),
-                           QString::number(state.range(0))};
+                           QString::number(sheets)};
     for (auto _ : state) {
         QString out, err;
         QTextStream o(&out), e(&err);
         if (CommandLine::run(args, o, e) != 0) state.SkipWithError(err.toUtf8().constData());
     }
     state.counters["pdf_KiB"] = double(QFileInfo(pdf).size()) / 1024.0;
+}
+
+void ExportPdf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("sheet.SW"));
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    writeDesign(design);
+    exportSheets(state, design, pdf, int(state.range(0)));
     state.counters["peak_MiB"] = double(peakKilobytes()) / 1024.0;
     state.counters["sheets/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsRate);
 }
@@ -144,14 +150,7 @@ void ExportPhotos(benchmark::State& state)
     const QString design = dir.filePath(QStringLiteral("photos.SW"));
     const QString pdf = dir.filePath(QStringLiteral("photos.pdf"));
     writePhotoDesign(design);
-    const QStringList args{QStringLiteral("--export-pdf"), design, pdf, QStringLiteral("--pages"),
-                           QString::number(state.range(0))};
-    for (auto _ : state) {
-        QString out, err;
-        QTextStream o(&out), e(&err);
-        if (CommandLine::run(args, o, e) != 0) state.SkipWithError(err.toUtf8().constData());
-    }
-    state.counters["pdf_KiB"] = double(QFileInfo(pdf).size()) / 1024.0;
+    exportSheets(state, design, pdf, int(state.range(0)));
     state.counters["photo_KiB"] = double(QFileInfo(design).size()) / 1024.0;
     state.counters["peak_MiB"] = double(peakKilobytes()) / 1024.0;
 }
@@ -163,14 +162,7 @@ void ExportAddresses(benchmark::State& state)
     const QString design = dir.filePath(QStringLiteral("addresses.SW"));
     const QString pdf = dir.filePath(QStringLiteral("addresses.pdf"));
     writeAddressDesign(design, state.range(0) == 1);
-    const QStringList args{QStringLiteral("--export-pdf"), design, pdf, QStringLiteral("--pages"),
-                           QString::number(state.range(1))};
-    for (auto _ : state) {
-        QString out, err;
-        QTextStream o(&out), e(&err);
-        if (CommandLine::run(args, o, e) != 0) state.SkipWithError(err.toUtf8().constData());
-    }
-    state.counters["pdf_KiB"] = double(QFileInfo(pdf).size()) / 1024.0;
+    exportSheets(state, design, pdf, int(state.range(1)));
 }
 
 } // namespace
