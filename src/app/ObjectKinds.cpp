@@ -1,5 +1,6 @@
 #include "ObjectKinds.h"
 
+#include "effects/EffectKinds.h"
 #include "objects/ObjectKinds.h"
 
 void registerAllObjectKinds()
@@ -8,4 +9,5 @@ void registerAllObjectKinds()
     if (done) return;
     done = true;
     registerLabelObjectKinds();
+    registerEffectObjectKinds();
 }

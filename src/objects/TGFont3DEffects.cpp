@@ -1,6 +1,6 @@
 #include "TGFont3DEffects.h"
 
-#include "DialogButtons.h"
+#include "surface/DialogButtons.h"
 #include "TGPLabel.h"
 #include "platform/ModalRunner.h"
 #include "surface/ColorCombo.h"

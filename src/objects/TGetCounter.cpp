@@ -1,6 +1,6 @@
 #include "TGetCounter.h"
 
-#include "DialogButtons.h"
+#include "surface/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "TGetLabelText.h"
 
-#include "DialogButtons.h"
+#include "surface/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

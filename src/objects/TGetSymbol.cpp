@@ -1,6 +1,6 @@
 #include "TGetSymbol.h"
 
-#include "DialogButtons.h"
+#include "surface/DialogButtons.h"
 #include "SymbolCellDelegate.h"
 #include "platform/CentreOver.h"
 #include "platform/SymbolFonts.h"

@@ -1,6 +1,6 @@
 #include "TMultiLineTextEditor.h"
 
-#include "DialogButtons.h"
+#include "surface/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>

@@ -1,0 +1,5 @@
+#include "EffectKinds.h"
+
+#include "surface/TGStickwellPanel32.h"
+
+void registerEffectObjectKinds() {}
