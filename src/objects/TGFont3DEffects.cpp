@@ -1,9 +1,9 @@
 #include "TGFont3DEffects.h"
 
-#include "surface/DialogButtons.h"
 #include "TGPLabel.h"
 #include "platform/ModalRunner.h"
 #include "surface/ColorCombo.h"
+#include "surface/DialogButtons.h"
 
 #include <QApplication>
 #include <QComboBox>
