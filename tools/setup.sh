@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build python3-minimal g++ clang clang-format libclang-rt-14-dev libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
+    qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libemf2svg-dev
     fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine fonts-symbola fonts-dejavu-core
     fonts-lohit-deva
     xvfb xauth x11-apps x11-xserver-utils imagemagick poppler-utils

@@ -1,14 +1,12 @@
 #include "StoredPicture.h"
 
 #include "StreamError.h"
+#include "platform/WindowsMetafile.h"
 
 #include <QBuffer>
 #include <QtEndian>
 
 namespace {
-
-constexpr uint32_t enhancedSignature = 0x464D4520; // " EMF"
-constexpr uint32_t placeableKey = 0x9AC6CDD7;
 
 uint32_t u32(const QByteArray& b, qsizetype at)
 {
@@ -58,24 +56,13 @@ StoredPicture StoredPicture::fromMetafile(const QByteArray& bytes)
 
 StoredPicture StoredPicture::fromWindowsMetafile(const QByteArray& wmf, QSize bounds, int unitsPerInch)
 {
-    QByteArray header;
-    put32(header, placeableKey);
-    put16(header, 0); // handle
-    for (const int v : {0, 0, bounds.width(), bounds.height()})
-        put16(header, uint16_t(int16_t(v)));
-    put16(header, uint16_t(unitsPerInch));
-    put32(header, 0); // reserved
-    uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i)
-        checksum ^= qFromLittleEndian<uint16_t>(header.constData() + 2 * i);
-    put16(header, checksum);
-    return StoredPicture(Kind::Metafile, header + wmf);
+    return StoredPicture(Kind::Metafile,
+                         sw::placeableMetafile(wmf, QRect(QPoint(0, 0), bounds), unitsPerInch));
 }
 
 bool StoredPicture::isEnhancedMetafile() const
 {
-    return pictureKind == Kind::Metafile && data.size() >= 89 && u32(data, 0) == 1 &&
-           u32(data, 40) == enhancedSignature;
+    return pictureKind == Kind::Metafile && sw::isEnhancedMetafile(data);
 }
 
 QImage StoredPicture::toImage() const

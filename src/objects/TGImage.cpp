@@ -7,6 +7,7 @@
 #include "document/StreamError.h"
 #include "platform/Arithmetic.h"
 #include "platform/MessageService.h"
+#include "platform/MetafileDrawing.h"
 #include "platform/ModalRunner.h"
 #include "platform/PictureFile.h"
 #include "platform/ScreenMetrics.h"
@@ -104,6 +105,9 @@ void TGImage::takePicture(const StoredPicture& value, const QImage& pixels)
 {
     picture = value;
     bitmap = pixels;
+    drawing = value.kind() == StoredPicture::Kind::Metafile
+                  ? std::make_shared<const sw::MetafileDrawing>(value.bytes())
+                  : nullptr;
     mirrored = QImage();
     mirroredKind = 0;
     PictureChanged();
@@ -198,6 +202,7 @@ void TGImage::Paint(QPainter& painter)
     offscreen.fill(Qt::white);
     QPainter p(&offscreen);
     if (HoldsBitmap() && !bitmap.isNull()) p.drawImage(box, drawnBitmap(box.size()));
+    if (drawing) drawing->draw(p, box);
     // An empty image shows as a framed white box; a frame is one pixel inside the box.
     if (picture.isEmpty() || borderStyle == bsSingle) {
         p.setPen(QPen(Qt::black, 0));
@@ -216,6 +221,10 @@ void TGImage::PrintObject(TBaseReport& Report, double XOffset, double YOffset)
     // photo keeps its resolution on paper.
     if (HoldsBitmap() && !bitmap.isNull())
         Report.PrintBitmapRect(b.left(), b.top(), b.right(), b.bottom(), printedBitmap());
+    // Recorded as drawing operations, so the printer gets vectors at its own resolution.
+    if (drawing)
+        printRecorded(Report, XOffset, YOffset,
+                      [this](QPainter& p) { drawing->draw(p, QRectF(0, 0, Width(), Height())); });
     if (borderStyle == bsSingle) {
         Report.SetPen(sw::clBlack, psSolid, 1, pmCopy);
         Report.SetBrush(sw::clWhite, bsClear);

@@ -6,7 +6,12 @@
 #include "surface/TGGraphicControl.h"
 
 #include <QImage>
+#include <memory>
 #include <optional>
+
+namespace sw {
+class MetafileDrawing;
+}
 
 class TGImage : public TGGraphicControl {
     Q_OBJECT
@@ -82,6 +87,8 @@ private:
     TBorderStyle borderStyle = bsNone;
     StoredPicture picture;
     QImage bitmap; // decoded once per picture
+    // A metafile translated once per picture; shared with the copies the printer and undo make.
+    std::shared_ptr<const sw::MetafileDrawing> drawing;
     mutable QImage mirrored;
     mutable int mirroredKind = 0; // which mirroring `mirrored` holds (0: none yet)
     bool reverse = false;

@@ -3,6 +3,7 @@
 #include "PcxDecoder.h"
 #include "RegularFile.h"
 #include "TgaDecoder.h"
+#include "WindowsMetafile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -13,9 +14,6 @@
 namespace sw {
 
 namespace {
-
-constexpr uint32_t placeableKey = 0x9AC6CDD7;
-constexpr uint32_t enhancedSignature = 0x464D4520; // " EMF"
 
 uint32_t u32(const QByteArray& b, qsizetype at)
 {
@@ -32,15 +30,13 @@ LoadedPicture failed()
     return {{}, {}, pictureLoadError()};
 }
 
-bool isEnhancedMetafile(const QByteArray& b)
+// A Windows metafile without the placeable header gets one for the box its drawing covers; its
+// units are taken as hundredths of a millimetre, as when a metafile names none.
+LoadedPicture plainMetafile(const QByteArray& wmf)
 {
-    return b.size() >= 89 && u32(b, 0) == 1 && u32(b, 40) == enhancedSignature;
-}
-
-bool isPlaceableMetafile(const QByteArray& b)
-{
-    // The 22-byte header and at least the 18-byte header of the metafile itself.
-    return b.size() >= 40 && u32(b, 0) == placeableKey;
+    const std::optional<QRect> box = plainMetafileBounds(wmf);
+    if (!box) return failed();
+    return {{}, placeableMetafile(wmf, *box, 2540), {}};
 }
 
 bool isMetafileSuffix(const QString& suffix)
@@ -131,10 +127,9 @@ QStringList pictureFilePatterns()
 LoadedPicture decodePicture(const QByteArray& bytes, const QString& suffix)
 {
     const QString upper = suffix.toUpper();
-    if (isMetafileSuffix(upper) || isEnhancedMetafile(bytes) || isPlaceableMetafile(bytes)) {
-        if (!isEnhancedMetafile(bytes) && !isPlaceableMetafile(bytes)) return failed();
-        return {{}, bytes, {}};
-    }
+    if (isEnhancedMetafile(bytes) || isPlaceableMetafile(bytes)) return {{}, bytes, {}};
+    if (isPlainWindowsMetafile(bytes)) return plainMetafile(bytes);
+    if (isMetafileSuffix(upper)) return failed();
     return decodeRaster(bytes, upper);
 }
 

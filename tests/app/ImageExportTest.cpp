@@ -10,6 +10,7 @@
 #include "surface/TGBasePanel.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -219,4 +220,47 @@ TEST_F(ImageExports, EveryLabelOfASheetPrintsTheOneImageOfAPicture)
     ASSERT_EQ(objectsBySize.size(), 3u) << list.toStdString();
     for (const auto& [size, objects] : objectsBySize)
         EXPECT_EQ(objects.size(), 1u) << size.toStdString();
+}
+
+// The fixtures' figure (tools/make_metafile_fixtures.py): 2 x 1 inches, a red rectangle from
+// (0.1, 0.3) to (0.9, 0.9) inches, a blue ellipse, a line and the word "Logo". The SVG renderer
+// draws the word's glyphs as outlines, so it is checked as crisp dark pixels, not as PDF text.
+TEST_F(ImageExports, MetafilesPrintAsVectorsWhereTheScreenShowsThem)
+{
+    if (!swtest::haveProgram("pdftoppm")) SW_SKIP_MISSING("pdftoppm (poppler-utils) is not installed");
+    for (const char* name : {"logo.wmf", "logo.emf"}) {
+        SCOPED_TRACE(name);
+        panel.ClearObjects();
+        const QByteArray bytes = swtest::fileContents(QStringLiteral(STICKWELL_PICTURES "/") + name);
+        TGImage* image = addImage(StoredPicture::fromMetafile(bytes), {0, 0, 192, 96});
+        save(QStringLiteral("vectors.SW"));
+        const Outcome r = run({"--export-pdf", path("vectors.SW"), path("vectors.pdf")});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+
+        EXPECT_EQ(swtest::runProgram("pdfimages", {"-list", path("vectors.pdf")}).count('\n'), 2)
+            << "a header and its rule only: no picture of the metafile";
+
+        // At 600 dpi the rectangle's left edge (0.5 + 0.1 inches) is sharp to a pixel or two, where a
+        // picture at screen resolution would smear it over six. (The letter page at 600 dpi is larger
+        // than Qt reads by default.)
+        QImageReader::setAllocationLimit(512);
+        const QImage page = swtest::renderPdfPage(path("vectors.pdf"), 1, 600, false);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(page.pixelColor(356, 600), QColor(Qt::white));
+        EXPECT_EQ(page.pixelColor(364, 600), QColor(Qt::red));
+        int dark = 0; // the word, centred 1.5 inches across, 0.52 to 0.76 inches down the page
+        for (int y = 312; y < 456; ++y)
+            for (int x = 780; x < 1020; ++x)
+                dark += qGray(page.pixel(x, y)) < 64 ? 1 : 0;
+        EXPECT_GT(dark, 3000);
+
+        QImage screen(192, 96, QImage::Format_RGB32);
+        QPainter p(&screen);
+        image->Paint(p);
+        p.end();
+        for (const QPoint at : {QPoint(48, 58), QPoint(144, 58), QPoint(4, 20)}) {
+            SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+            EXPECT_EQ(page.pixelColor((at + QPoint(48, 48)) * 600 / 96), screen.pixelColor(at));
+        }
+    }
 }
