@@ -116,7 +116,7 @@ enum : uint32_t {
 };
 
 constexpr int mmAnisotropic = 8;
-constexpr uint16_t etoOpaque = 2, etoClipped = 4;
+constexpr uint16_t etoOpaque = 2, etoClipped = 4, etoGlyphIndex = 0x10;
 constexpr int symbolCharset = 2;
 
 uint16_t u16(const QByteArray& b, qsizetype at)
@@ -612,7 +612,8 @@ private:
         if (dxAt + count <= r.words())
             for (int i = 0; i < count; ++i)
                 put32(dx, uint32_t(int32_t(r.s(dxAt + i))));
-        text(QPoint(r.s(1), r.s(0)), r.from(first).left(count), options, box, dx);
+        // Glyph numbers mean nothing without the font they came from: the bytes are taken as characters.
+        text(QPoint(r.s(1), r.s(0)), r.from(first).left(count), options & ~etoGlyphIndex, box, dx);
     }
 
     void text(QPoint at, const QByteArray& ansi, int options, const QRect& box, const QByteArray& dx)

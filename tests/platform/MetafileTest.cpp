@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,4 +97,21 @@ TEST(Metafile, DamagedMetafilesDrawNothing)
     EXPECT_TRUE(sw::MetafileDrawing(badPlaceable).isNull());
     EXPECT_TRUE(sw::MetafileDrawing(emptyBox).isNull());
     EXPECT_FALSE(sw::plainMetafileBounds(QByteArray(18, '\0')));
+}
+
+// Text given as glyph numbers would make the converter shut fontconfig down under the program's
+// feet; it is left out and the rest of the picture draws.
+TEST(Metafile, TextOfGlyphNumbersIsLeftOutAndTheRestDraws)
+{
+    QByteArray emf = fixture("logo.emf");
+    qsizetype at = 0;
+    while (at + 8 <= emf.size() && qFromLittleEndian<uint32_t>(emf.constData() + at) != 84)
+        at += qFromLittleEndian<uint32_t>(emf.constData() + at + 4);
+    ASSERT_LT(at + 56, emf.size());
+    emf[at + 52] = char(emf[at + 52] | 0x10);
+    const sw::MetafileDrawing drawing(emf);
+    ASSERT_FALSE(drawing.isNull());
+    const QImage image = drawn(drawing);
+    EXPECT_EQ(image.pixel(100, 120), qRgb(255, 0, 0));
+    EXPECT_EQ(darkPixels(image, QRect(150, 4, 100, 48)), 0);
 }
