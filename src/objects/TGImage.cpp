@@ -12,42 +12,13 @@
 #include "platform/PictureFile.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TColor.h"
+#include "platform/WindowsMetafile.h"
 #include "report/TBaseReport.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QtEndian>
-
-namespace {
-
-int16_t s16(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<int16_t>(b.constData() + at);
-}
-
-int32_t s32(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<int32_t>(b.constData() + at);
-}
-
-// A metafile's frame in screen pixels: the enhanced header's frame is in hundredths of a
-// millimetre, the placeable header's box in its own units per inch.
-QSize metafileSize(const StoredPicture& picture)
-{
-    const QByteArray& b = picture.bytes();
-    const double ppi = sw::pixelsPerInch();
-    if (picture.isEnhancedMetafile())
-        return QSize(sw::rnd((s32(b, 32) - s32(b, 24)) * ppi / 2540.0),
-                     sw::rnd((s32(b, 36) - s32(b, 28)) * ppi / 2540.0));
-    if (b.size() < 22) return {};
-    const int unitsPerInch = qFromLittleEndian<uint16_t>(b.constData() + 14);
-    if (unitsPerInch == 0) return {};
-    return QSize(sw::rnd((s16(b, 10) - s16(b, 6)) * ppi / unitsPerInch),
-                 sw::rnd((s16(b, 12) - s16(b, 8)) * ppi / unitsPerInch));
-}
-
-} // namespace
 
 TGImage::TGImage(QObject* owner) : TGGraphicControl(owner)
 {
@@ -149,7 +120,7 @@ QSize TGImage::PictureSize() const
     case StoredPicture::Kind::Bitmap:
         return bitmap.size();
     case StoredPicture::Kind::Metafile:
-        return metafileSize(picture);
+        return sw::metafilePixelSize(picture.bytes(), sw::pixelsPerInch());
     case StoredPicture::Kind::Empty:
         break;
     }
@@ -202,7 +173,11 @@ void TGImage::Paint(QPainter& painter)
     offscreen.fill(Qt::white);
     QPainter p(&offscreen);
     if (HoldsBitmap() && !bitmap.isNull()) p.drawImage(box, drawnBitmap(box.size()));
-    if (drawing) drawing->draw(p, box);
+    if (drawing) {
+        p.setRenderHint(QPainter::Antialiasing);
+        drawing->draw(p, box);
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
     // An empty image shows as a framed white box; a frame is one pixel inside the box.
     if (picture.isEmpty() || borderStyle == bsSingle) {
         p.setPen(QPen(Qt::black, 0));

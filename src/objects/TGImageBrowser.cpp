@@ -2,7 +2,10 @@
 
 #include "platform/CentreOver.h"
 #include "platform/Help.h"
+#include "platform/MetafileDrawing.h"
 #include "platform/PictureFile.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/WindowsMetafile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -118,10 +122,13 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
 
     connect(Places, &QComboBox::activated, this,
             [this](int i) { SetFolder(Places->itemData(i).toString()); });
-    connect(DirectoryList, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { SetFolder(folders->filePath(index)); });
+    connect(DirectoryList, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        SetFolder(folders->filePath(index));
+        treeFollows = false; // the folder clicked is in view already
+    });
     // The tree fills in as folders are read; the chosen one is shown once its parent is there.
     connect(folders, &QFileSystemModel::directoryLoaded, this, [this] { showFolderInTree(); });
+    connect(folders, &QFileSystemModel::layoutChanged, this, [this] { showFolderInTree(); });
     connect(FileList, &QListView::clicked, this,
             [this](const QModelIndex& index) { SelectFile(files->filePath(index)); });
     resize(640, 440);
@@ -182,48 +189,98 @@ void TGImageBrowser::SetFolder(const QString& path)
     folder = QDir(path).absolutePath();
     rememberedFolder() = folder;
     FileList->setRootIndex(files->setRootPath(folder));
+    showFolderInPlaces();
+    treeFollows = true;
+    followClock.start();
     showFolderInTree();
+}
+
+// The place the folder lies in: the one with the longest path that contains it.
+void TGImageBrowser::showFolderInPlaces()
+{
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < Places->count(); ++i) {
+        const QString place = Places->itemData(i).toString();
+        const QString prefix = place.endsWith(QLatin1Char('/')) ? place : place + QLatin1Char('/');
+        if ((folder == place || folder.startsWith(prefix)) && place.size() > bestLength) {
+            best = i;
+            bestLength = place.size();
+        }
+    }
+    if (best >= 0) Places->setCurrentIndex(best);
 }
 
 void TGImageBrowser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    followClock.start(); // the time to follow the folder starts when the tree can be seen
     QTimer::singleShot(0, this, [this] { showFolderInTree(); });
 }
 
+// The tree reads folders as they are opened and sorts them a moment later, so the chosen folder
+// can be brought into view only as its parents come in: this runs again as each is read and sorted,
+// for a short while after the folder was chosen. The user's own clicks in the tree end it.
 void TGImageBrowser::showFolderInTree()
 {
+    if (!treeFollows || followClock.hasExpired(followMilliseconds)) return;
     const QModelIndex index = folders->index(folder);
     for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
         DirectoryList->expand(above);
     DirectoryList->setCurrentIndex(index);
-    DirectoryList->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    if (index.isValid() && isVisible()) DirectoryList->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void TGImageBrowser::SelectFile(const QString& path)
 {
     selected = path;
     preview = pictureOf(sw::loadPictureFile(path));
+    previewBitmap = preview.toImage();
+    previewDrawing = preview.kind() == StoredPicture::Kind::Metafile
+                         ? std::make_shared<const sw::MetafileDrawing>(preview.bytes())
+                         : nullptr;
     FileList->setCurrentIndex(files->index(path));
     showPreview();
 }
 
+QSize TGImageBrowser::previewOwnSize() const
+{
+    if (previewDrawing && !previewDrawing->isNull())
+        return sw::metafilePixelSize(preview.bytes(), sw::pixelsPerInch()).boundedTo(QSize(4096, 4096));
+    return previewBitmap.size();
+}
+
+QImage TGImageBrowser::previewAt(QSize size) const
+{
+    if (!previewDrawing) return previewBitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A metafile is drawn afresh at the size shown, so it stays sharp when stretched.
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    previewDrawing->draw(painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+// "Stretch" fills the box with the picture; otherwise it shows at its own size from the top left.
 void TGImageBrowser::showPreview()
 {
-    const QImage image = preview.toImage();
-    if (!image.isNull()) {
-        Preview->setPixmap(QPixmap::fromImage(image));
-    } else {
+    const QSize own = previewOwnSize();
+    if (own.isEmpty()) {
         Preview->setPixmap(QPixmap());
-        // A metafile is kept whole; the preview only names it.
-        const bool metafile = preview.kind() == StoredPicture::Kind::Metafile;
-        Preview->setText(metafile ? QStringLiteral("Metafile")
-                                  : (selected.isEmpty() ? QString() : sw::pictureLoadError()));
+        Preview->setText(selected.isEmpty() ? QString() : sw::pictureLoadError());
+        Preview->resize(PreviewBox->viewport()->size());
+        return;
     }
-    const bool stretch = StretchChecked();
-    Preview->setScaledContents(stretch);
-    PreviewBox->setWidgetResizable(stretch);
-    if (!stretch) Preview->adjustSize();
+    const QSize shown = StretchChecked() ? PreviewBox->viewport()->size() : own;
+    Preview->setPixmap(QPixmap::fromImage(previewAt(shown)));
+    Preview->resize(shown);
+}
+
+void TGImageBrowser::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (StretchChecked()) showPreview();
 }
 
 void TGImageBrowser::stretchToggled(bool on)

@@ -5,6 +5,13 @@
 #include "document/StoredPicture.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+#include <memory>
+
+namespace sw {
+class MetafileDrawing;
+}
 
 class QCheckBox;
 class QComboBox;
@@ -46,18 +53,28 @@ public:
 protected:
     // The tree can only scroll to the folder once it has its size.
     void showEvent(QShowEvent* event) override;
+    // A stretched preview follows the box.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildPlaces();
     void showFolderInTree();
+    void showFolderInPlaces();
     QWidget* buildOptions();
     void showPreview();
+    QSize previewOwnSize() const;
+    QImage previewAt(QSize size) const;
     void stretchToggled(bool on);
     void autoSizeToggled(bool on);
 
     QFileSystemModel* folders;
     QFileSystemModel* files;
     QString folder;
+    bool treeFollows = false; // the tree still brings `folder` into view as folders are read
+    QElapsedTimer followClock;
+    static constexpr int followMilliseconds = 1500;
     QString selected;
     StoredPicture preview;
+    QImage previewBitmap;
+    std::shared_ptr<const sw::MetafileDrawing> previewDrawing;
 };

@@ -1,5 +1,6 @@
 #include "WindowsMetafile.h"
 
+#include "Arithmetic.h"
 #include "Win1252.h"
 
 #include <QtEndian>
@@ -704,6 +705,17 @@ bool isPlaceableMetafile(const QByteArray& b)
 bool isPlainWindowsMetafile(const QByteArray& bytes)
 {
     return plainHeaderAt(bytes, 0);
+}
+
+QSize metafilePixelSize(const QByteArray& b, double ppi)
+{
+    const auto s32 = [&b](int at) { return double(int32_t(u32(b, at))); };
+    const auto s16 = [&b](int at) { return double(int16_t(u16(b, at))); };
+    if (isEnhancedMetafile(b))
+        return QSize(rnd((s32(32) - s32(24)) * ppi / 2540.0), rnd((s32(36) - s32(28)) * ppi / 2540.0));
+    if (!isPlaceableMetafile(b) || u16(b, 14) == 0) return {};
+    const double unitsPerInch = u16(b, 14);
+    return QSize(rnd((s16(10) - s16(6)) * ppi / unitsPerInch), rnd((s16(12) - s16(8)) * ppi / unitsPerInch));
 }
 
 QByteArray placeableMetafile(const QByteArray& wmf, const QRect& box, int unitsPerInch)

@@ -5,6 +5,7 @@
 // bytes, and the result is at most a small multiple of the input.
 #include <QByteArray>
 #include <QRect>
+#include <QSize>
 #include <optional>
 
 namespace sw {
@@ -24,6 +25,11 @@ std::optional<QRect> plainMetafileBounds(const QByteArray& wmf);
 bool isEnhancedMetafile(const QByteArray& bytes);
 bool isPlaceableMetafile(const QByteArray& bytes);
 bool isPlainWindowsMetafile(const QByteArray& bytes);
+
+// A stored metafile's frame in pixels at the given resolution: the enhanced header's frame is in
+// hundredths of a millimetre, the placeable header's box in its own units per inch. Empty when the
+// header does not say.
+QSize metafilePixelSize(const QByteArray& metafile, double pixelsPerInch);
 
 // A Windows metafile behind the 22-byte placeable header for the box, with its checksum.
 QByteArray placeableMetafile(const QByteArray& wmf, const QRect& box, int unitsPerInch);

@@ -16,9 +16,12 @@
 #include "surface/TGStickwellPanel32.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
@@ -321,6 +324,40 @@ TEST_F(Images, TheBrowserOptionsExcludeEachOtherAndHelpIsTopic40003)
     browser.findChild<QAbstractButton*>(QStringLiteral("HelpBtn"))->click();
     sw::setHelpTopicHandler(previous);
     EXPECT_EQ(topic, 40003);
+}
+
+// The preview shows a metafile drawn (not just named); "Stretch" fills the box with it, otherwise
+// it shows at its own size (the fixture's frame is 2 x 1 inches); the places box names the place
+// the folder lies in.
+TEST_F(Images, TheBrowserPreviewsEveryPictureAtItsSizeOrStretched)
+{
+    TGImageBrowser browser;
+    browser.resize(700, 500);
+    browser.show();
+    QTemporaryDir inHome(QDir::homePath() + QStringLiteral("/browser-XXXXXX"));
+    browser.SetFolder(inHome.path());
+    EXPECT_EQ(browser.Places->currentData().toString(), QDir::homePath());
+    browser.SetFolder(QStringLiteral("/"));
+    EXPECT_EQ(browser.Places->currentData().toString(), QStringLiteral("/"));
+
+    browser.SelectFile(fixture("logo.wmf"));
+    browser.SetOptions(false, true);
+    EXPECT_EQ(browser.Preview->size(), QSize(192, 96));
+    const QImage own = browser.Preview->pixmap().toImage();
+    EXPECT_EQ(own.pixel(48, 58), qRgb(255, 0, 0));
+    EXPECT_EQ(own.pixel(144, 58), qRgb(0, 0, 255));
+
+    browser.SetOptions(true, false);
+    const QSize box = browser.PreviewBox->viewport()->size();
+    EXPECT_EQ(browser.Preview->size(), box);
+    EXPECT_EQ(browser.Preview->pixmap().size(), box);
+    browser.resize(800, 600);
+    EXPECT_EQ(browser.Preview->size(), browser.PreviewBox->viewport()->size());
+    EXPECT_NE(browser.Preview->size(), box);
+
+    browser.SelectFile(fixture("notapicture.bmp"));
+    EXPECT_TRUE(browser.Preview->pixmap().isNull());
+    EXPECT_EQ(browser.Preview->text(), QStringLiteral("Error loading file!"));
 }
 
 TEST_F(Images, PicturesAreKeptByteForByteInTheLabelFile)
