@@ -13,6 +13,7 @@ packages=(
     fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-wine fonts-symbola fonts-dejavu-core
     fonts-lohit-deva
     xvfb xauth x11-apps x11-xserver-utils imagemagick poppler-utils
+    desktop-file-utils appstream libxml2-utils man-db shared-mime-info
     cups-daemon cups-client cups
 )
 

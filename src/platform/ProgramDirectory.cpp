@@ -14,15 +14,46 @@ QString& cached()
     return dir;
 }
 
+QString installedDataFolder()
+{
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return exeDir.isEmpty() ? QString() : QDir::cleanPath(exeDir + QStringLiteral("/../share/stickwell"));
+}
+
+QString userDataFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/Stickwell");
+}
+
 QString choose()
 {
     const QString home = qEnvironmentVariable("STICKWELL_HOME");
     if (!home.isEmpty()) return home;
+    // An installed program's folder is shared by every user (and writable by root): never there.
+    if (isInstalledProgram()) return userDataFolder();
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (!exeDir.isEmpty() && QFileInfo(exeDir).isWritable()) return exeDir;
-    return QDir::homePath() + QStringLiteral("/.local/share/Stickwell");
+    return userDataFolder();
 }
 } // namespace
+
+bool isInstalledProgram()
+{
+    const QString shared = installedDataFolder();
+    return !shared.isEmpty() && QFileInfo(shared).isDir();
+}
+
+QString programDataFolder(const QString& name)
+{
+    for (const QString& base : {QCoreApplication::applicationDirPath(), installedDataFolder()}) {
+        if (base.isEmpty()) continue;
+        const QString folder = base + QLatin1Char('/') + name;
+        if (QFileInfo(folder).isDir()) return folder;
+    }
+    return {};
+}
 
 QString programDirectory()
 {
