@@ -1,6 +1,7 @@
 // A round seal and an arc over a name, drawn the same on the design panel, in the PNG export (the
 // preview's page) and in the PDF export; in the PDF the characters stay text (no picture of them),
-// so they can be found and selected. Pictures of the three are kept with STICKWELL_KEEP_PICTURES.
+// so they can be found and selected. The pictures of the three and the label files are kept with
+// STICKWELL_KEEP_PICTURES.
 #include "../app/CommandLineRun.h"
 #include "PdfBoxes.h"
 #include "TestSupport.h"
@@ -117,6 +118,8 @@ protected:
         ASSERT_EQ(pdf.size(), QSize(816, 1056));
         const QPoint labelCorner(int(layout.LeftMargin * 96), int(layout.TopMargin * 96));
         if (qEnvironmentVariableIsSet("STICKWELL_KEEP_PICTURES")) {
+            QFile::remove(QDir::temp().filePath(name + ".SW"));
+            QFile::copy(design, QDir::temp().filePath(name + ".SW"));
             screen.save(QDir::temp().filePath(name + "-screen.png"));
             png.copy(QRect(labelCorner, screen.size())).save(QDir::temp().filePath(name + "-png.png"));
             pdf.copy(QRect(labelCorner, screen.size())).save(QDir::temp().filePath(name + "-pdf.png"));

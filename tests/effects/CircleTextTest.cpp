@@ -14,6 +14,7 @@
 #include "surface/TGStickwellPanel32.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -256,6 +257,8 @@ TEST_F(CircleText, AtZoomTwoTheFontDoublesTruncatedAndTheCircleFollowsTheBox)
     for (const Case& c : {Case{2.0f, 22, {400, 240}}, Case{1.5f, 16, {300, 180}}, Case{0.5f, 5, {100, 60}}}) {
         SCOPED_TRACE(c.zoom);
         panel.SetZoom(c.zoom);
+        if (qEnvironmentVariableIsSet("STICKWELL_KEEP_PICTURES"))
+            render(*object).save(QDir::temp().filePath(QStringLiteral("circletext-zoom-%1.png").arg(c.zoom)));
         StoredFont expected = font;
         expected.setPointSize(c.points);
         const QFontMetrics zoomed(expected.toQFont());
