@@ -129,9 +129,10 @@ QStringList characters(const QString& text, int most)
 TGPCircleText::DrawnText TGPCircleText::drawn() const
 {
     // Only the start of a huge caption is looked at, so the cost follows what can be drawn.
-    const QString shown = characters(caption, MaxDrawnCharacters).join(QString());
-    const sw::DrawnText text = sw::drawnText(font.toQFont(Zoom()), shown);
-    return {characters(text.text, MaxDrawnCharacters), text.font};
+    const QFont zoomed = font.toQFont(Zoom());
+    const int most = std::clamp(DrawnHeightBudget / std::max(1, zoomed.pixelSize()), 1, MaxDrawnCharacters);
+    const sw::DrawnText text = sw::drawnText(zoomed, characters(caption, most).join(QString()));
+    return {characters(text.text, most), text.font};
 }
 
 QStringList TGPCircleText::DrawnCharacters() const

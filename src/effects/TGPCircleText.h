@@ -17,9 +17,12 @@ public:
     enum TBorderStyle : int { bsNone, bsSingle };
     Q_ENUM(TBorderStyle)
 
-    // A caption is laid out and drawn up to this many characters: far more than any arc can show
-    // apart (on a full page circle they already overlap), while a huge text from a file stays cheap.
-    static constexpr int MaxDrawnCharacters = 2000;
+    // A caption is laid out and drawn up to this many characters, and fewer for a huge font: the
+    // drawn characters' heights together stay within DrawnHeightBudget pixels. Beyond that no arc
+    // shows them apart (they overlap into a ring), while each one costs a glyph to draw, so a
+    // hostile text or font from a file stays quick to paint, preview and print.
+    static constexpr int MaxDrawnCharacters = 1000;
+    static constexpr int DrawnHeightBudget = 60000;
 
     explicit TGPCircleText(QObject* owner = nullptr);
     // An object for the label filer to read into: its caption starts empty, since a stream holds

@@ -398,14 +398,20 @@ TEST_F(CircleText, HostileTextsAndSizesAreDrawnWithinLimitsAndKeptAsStored)
     EXPECT_NE(render(*object).pixel(150, 10), green); // the ring is drawn
     EXPECT_EQ(object->Caption(), huge);
 
-    for (const int points : {0, 2000}) {
-        SCOPED_TRACE(points);
+    // Mirrored, the characters stand on the circle whatever their size: a huge font draws fewer.
+    object->SetMirror(true);
+    struct Case {
+        int points, drawn;
+    };
+    for (const Case c : {Case{0, TGPCircleText::MaxDrawnCharacters}, Case{2000, 60000 / 2667}}) {
+        SCOPED_TRACE(c.points);
         StoredFont font = object->Font();
-        font.setPointSize(points);
+        font.setPointSize(c.points);
         object->SetFont(font);
+        EXPECT_EQ(object->DrawnCharacters().size(), c.drawn);
         render(*object);
         panel.grab();
-        EXPECT_EQ(object->Font().pointSize(), points);
+        EXPECT_EQ(object->Font().pointSize(), c.points);
     }
     // Characters beyond the first plane are drawn whole, not as halves.
     object->SetCaption(QString::fromUtf8("a\U0001F600b"));
