@@ -79,6 +79,14 @@ def multi_line(items, extra=()):
                                                                 ('AutoSize', b'\x08'), ('Font.Height', integer(-13)),
                                                                 ('Font.Name', text('Arial'))] + list(extra))
 
+def circle_text(caption='ABC DEF GHI JKL', extra=()):
+    return component('TGPCircleText', box(10, 10, 150, 150) + [('StartingVector', ident('dg180')),
+                                                               ('Degrees', ident('dg360')),
+                                                               ('Font.Height', integer(-13)),
+                                                               ('Font.Name', text('Arial')),
+                                                               ('Mirror', b'\x09'), ('DrawLettersAngled', b'\x09'),
+                                                               ('Caption', text(caption))] + list(extra))
+
 def label_files():
     big, small = 2 ** 31 - 1, -2 ** 31
     shapes = component('TGLabelShapes', box() + [('Brush.Color', ident('clRed')), ('Pen.Width', integer(3))])
@@ -102,6 +110,11 @@ def label_files():
         'multi-line.SW': design([multi_line(['Ms. A. Smith', '', '   ', 'Unit 14 Riverside Estate, Long Buckby'],
                                             [('Alignment', ident('taCenter')), ('WordWrap', b'\x09')])]),
         'many-lines.SW': design([multi_line(['line %d of many' % i for i in range(400)], [('WordWrap', b'\x09')])]),
+        'circle-texts.SW': design([circle_text(extra=[('Degrees', ident(d)), ('StartingVector', ident(v))])
+                                   for d, v in (('dg90', 'dg90'), ('dg180', 'dg270'), ('dg270', 'dg360'))]),
+        'circle-text-hostile.SW': design([circle_text('W' * 10000, [('Font.Height', integer(small))]),
+                                          circle_text('x', [('Font.Height', integer(-2667)), ('Width', integer(1)),
+                                                            ('Height', integer(0))])]),
         'clipboard.tmp': b'\x01' + text_label() + shapes + b'\x00',
     }
 

@@ -1,5 +1,33 @@
 #include "EffectKinds.h"
 
+#include "TGPCircleText.h"
+#include "document/ClassRegistry.h"
 #include "surface/TGStickwellPanel32.h"
 
-void registerEffectObjectKinds() {}
+namespace {
+
+// A new circle text returns to the pointer and opens its dialog at once; cancelling it keeps the
+// object as drawn, with the default text.
+TGStickwellPanel32::KindEntry circleTextKind()
+{
+    auto entry = TGStickwellPanel32::KindEntry::of<TGPCircleText>();
+    entry.registerStreamClass = [] {
+        ClassRegistry::instance().add(TGPCircleText::staticMetaObject.className(),
+                                      &TGPCircleText::staticMetaObject, &TGPCircleText::ForReading);
+    };
+    entry.afterAdd = [](TGStickwellPanel32& panel, TGGraphicControl& object) {
+        panel.SetPanelState(psPointing);
+        static_cast<TGPCircleText&>(object).ShowPropertiesDialog();
+    };
+    entry.propertiesDialog = [](TGGraphicControl& object) {
+        return static_cast<TGPCircleText&>(object).ShowPropertiesDialog();
+    };
+    return entry;
+}
+
+} // namespace
+
+void registerEffectObjectKinds()
+{
+    TGStickwellPanel32::registerKind(psCircleText, circleTextKind());
+}
