@@ -351,18 +351,23 @@ void MainScreenBuilder::buildMenus(QMainWindow& window, MainScreenUi& ui)
     ui.NewMenu->setObjectName(QStringLiteral("NewMenu"));
     ui.NewFromTemplate = item(ui.NewMenu, "From Template", "NewFromTemplate");
     ui.NewUserDefined = item(ui.NewMenu, "User Defined Layout", "NewUserDefined");
+    ui.NewFromTemplate->setShortcut(QKeySequence::New);
     ui.Open = item(ui.FileMenu, "&Open", "Open");
+    ui.Open->setShortcut(QKeySequence::Open);
     ui.Delete = item(ui.FileMenu, "&Delete", "Delete");
     ui.FileMenu->addSeparator();
     ui.Save = item(ui.FileMenu, "Save", "Save");
     ui.Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ui.SaveAs = item(ui.FileMenu, "Save &As...", "SaveAs");
+    ui.SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ui.FileMenu->addSeparator();
     ui.PrintOrPreview = item(ui.FileMenu, "&Print or Preview", "PrintOrPreview");
+    ui.PrintOrPreview->setShortcut(QKeySequence::Print);
     ui.FineTuning = item(ui.FileMenu, "Printer Fine &Tuning", "FineTuning");
     ui.PrinterSetup = item(ui.FileMenu, "Printer &Setup", "PrinterSetup");
     ui.FileMenu->addSeparator();
     ui.Exit = item(ui.FileMenu, "E&xit", "Exit");
+    ui.Exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     ui.EditMenu = bar->addMenu(QStringLiteral("&Edit"));
     ui.EditMenu->setObjectName(QStringLiteral("EditMenu"));

@@ -450,6 +450,7 @@ bool TSWMainScreen::previewKey(QObject* receiver, QKeyEvent* event)
         }
         return false;
     }
+    if (zoomKey(event)) return true;
     switch (event->key()) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
@@ -465,6 +466,26 @@ bool TSWMainScreen::previewKey(QObject* receiver, QKeyEvent* event)
     if (w == ui.LabelPanel || ui.LabelPanel->isAncestorOf(w)) return false;
     ui.LabelPanel->PanelKeyDown(event);
     return true;
+}
+
+// The zoom keys of other programs: Ctrl and plus (or the equals key it shares), minus, and 0 for 100 %.
+bool TSWMainScreen::zoomKey(QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) return false;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoom->ZoomIn();
+        return true;
+    case Qt::Key_Minus:
+        zoom->ZoomOut();
+        return true;
+    case Qt::Key_0:
+        zoom->ZoomActualSize();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TSWMainScreen::scrollDesignArea(int key)

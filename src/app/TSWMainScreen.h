@@ -101,6 +101,7 @@ private:
     void restorePlacement();
     void checkPrinters();
     bool previewKey(QObject* receiver, QKeyEvent* event);
+    bool zoomKey(QKeyEvent* event);
     void scrollDesignArea(int key);
 
     MainScreenUi ui;

@@ -30,6 +30,11 @@ void ZoomControl::ZoomOut()
     if (const auto next = zoomedOut(w.LabelPanel()->Zoom())) apply(*next);
 }
 
+void ZoomControl::ZoomActualSize()
+{
+    if (w.LabelPanel()->Zoom() != 1.0f) apply(1.0f);
+}
+
 void ZoomControl::apply(float factor)
 {
     TGStickwellPanel32* panel = w.LabelPanel();

@@ -16,6 +16,8 @@ public:
 
     void ZoomIn();
     void ZoomOut();
+    // Back to 100 % (Ctrl+0).
+    void ZoomActualSize();
     // "100%" and so on, in the tool bar.
     void ShowZoom();
 

@@ -135,6 +135,8 @@ public:
     void HandleDblClick(const QPoint& p, const QPoint& global);
     // Ctrl+C, Ctrl+V, Ctrl+X and Delete, then OnKeyDown.
     void PanelKeyDown(QKeyEvent* event);
+    // Every object on the panel selected (Ctrl+A, the panel menu's "Select All").
+    void SelectAll();
 
     bool RubberBandActive() const { return rubberBandActive; }
     // The dragged-out rectangle, normalised (right and bottom excluded).

@@ -215,6 +215,14 @@ void TGBasePanel::keyPressEvent(QKeyEvent* event)
     PanelKeyDown(event);
 }
 
+void TGBasePanel::SelectAll()
+{
+    TGHandle* handle = SelectionHandle();
+    handle->ClearSelection();
+    for (TGGraphicControl* o : Objects())
+        handle->AddToSelection(o);
+}
+
 void TGBasePanel::PanelKeyDown(QKeyEvent* event)
 {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -230,6 +238,9 @@ void TGBasePanel::PanelKeyDown(QKeyEvent* event)
         break;
     case Qt::Key_Delete:
         if (!ctrl) ClipboardOperation(ClipboardKind::Delete);
+        break;
+    case Qt::Key_A:
+        if (ctrl) SelectAll();
         break;
     default:
         break;

@@ -162,10 +162,7 @@ void TGPanelMenu::MarkAll(bool unselectable)
 
 void TGPanelMenu::SelectAll()
 {
-    TGHandle* handle = panel.SelectionHandle();
-    handle->ClearSelection();
-    for (TGGraphicControl* o : panel.Objects())
-        handle->AddToSelection(o);
+    panel.SelectAll();
 }
 
 void TGPanelMenu::ChooseFont()

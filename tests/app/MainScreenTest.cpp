@@ -235,6 +235,51 @@ TEST_F(MainScreenTest, KeypadPlusAndMinusZoomOnReleaseAndPageKeysScroll)
     EXPECT_EQ(bar->value(), bar->singleStep());
 }
 
+// The keys a Linux user tries first, besides the ones the menus always had.
+TEST_F(MainScreenTest, CommonShortcutsReachTheirCommands)
+{
+    TSWMainScreen& w = window();
+    const MainScreenUi& ui = w.Ui();
+    const struct {
+        QAction* action;
+        QKeySequence key;
+    } actions[] = {
+        {ui.NewFromTemplate, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui.Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ui.Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ui.SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {ui.PrintOrPreview, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {ui.Exit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui.Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {ui.Contents, QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& a : actions)
+        EXPECT_TRUE(a.action->shortcuts().contains(a.key)) << a.action->objectName().toStdString();
+    EXPECT_TRUE(ui.Redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+
+    addNote("a");
+    addNote("b");
+    QTest::qWait(20);
+    w.LabelPanel()->setFocus();
+    QTest::keyClick(w.LabelPanel(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.LabelPanel()->SelectionHandle()->Selection().size(), 2);
+
+    // As typed: to whatever has the focus now (the selection handle).
+    const auto type = [&w](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : w.LabelPanel(), key, Qt::ControlModifier);
+    };
+    type(Qt::Key_Equal);
+    EXPECT_EQ(ui.ZoomLabel->text(), "110%");
+    type(Qt::Key_Plus);
+    EXPECT_EQ(ui.ZoomLabel->text(), "120%");
+    type(Qt::Key_0);
+    EXPECT_EQ(ui.ZoomLabel->text(), "100%");
+    EXPECT_EQ(w.LabelPanel()->Zoom(), 1.0f);
+    type(Qt::Key_Minus);
+    EXPECT_EQ(ui.ZoomLabel->text(), "90%");
+}
+
 TEST_F(MainScreenTest, KeysForOtherControlsGoToThePanel)
 {
     TSWMainScreen& w = window();
