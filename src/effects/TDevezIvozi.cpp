@@ -115,7 +115,7 @@ void TDevezIvozi::SetOutlineColor(TColor value)
 
 void TDevezIvozi::SetOutlineStyle(TPenStyle value)
 {
-    if (outlineStyle == value) return;
+    if (outlineStyle == value || (surfaceType == stBrushTransparent && value == psClear)) return;
     outlineStyle = value;
     Invalidate();
 }
@@ -129,7 +129,7 @@ void TDevezIvozi::SetOutlineWidth(int32_t value)
 
 void TDevezIvozi::SetPattern(TBrushStyle value)
 {
-    if (pattern == value) return;
+    if (pattern == value || (surfaceType == stBrushTransparent && value != bsClear)) return;
     pattern = value;
     Invalidate();
     RebuildSolid();
@@ -153,8 +153,9 @@ void TDevezIvozi::SetShadowColor(TColor value)
 void TDevezIvozi::SetShadowDepth(int32_t value)
 {
     if (shadowDepth == value) return;
-    // The depth in force must fit half the box for a change to be taken.
-    if (shadowDepth > Width() / 2 || shadowDepth > Height() / 2) return;
+    // The depth in force must fit half the box for a change to be taken; a file's depth is taken
+    // as it was saved, or a small shape would come back with another shadow than it had.
+    if (!isLoading() && (shadowDepth > Width() / 2 || shadowDepth > Height() / 2)) return;
     shadowDepth = value;
     Invalidate();
     rebuildGradientIfGradient();
@@ -163,6 +164,7 @@ void TDevezIvozi::SetShadowDepth(int32_t value)
 void TDevezIvozi::SetShadowOrient(TShadowOrient value)
 {
     if (shadowOrient == value || value < soNone || value > soLowerLeft) return;
+    if (surfaceType == stBrushTransparent && value != soNone) return;
     shadowOrient = value;
     Invalidate();
     rebuildGradientIfGradient();
@@ -199,7 +201,8 @@ void TDevezIvozi::SetSurfaceType(TSurfaceType value)
         RebuildSolid();
     }
     if (value == stBrushTransparent) {
-        // A transparent shape keeps a visible outline and never has a shadow.
+        // A transparent shape keeps a visible outline and never has a shadow; the setters keep it
+        // so, or a shape saved with a shadow would lose it when read back.
         SetShadowOrient(soNone);
         SetPattern(bsClear);
         if (outlineStyle == psClear) SetOutlineStyle(psSolid);
@@ -257,6 +260,10 @@ void TDevezIvozi::CopyPropertiesFrom(const TDevezIvozi& o)
     SetStartingAngle(o.StartingAngle());
     SetSurfaceType(o.SurfaceType());
     SetVectors(o.Vectors());
+    // What a transparent shape refused before its surface changed.
+    SetShadowOrient(o.ShadowOrient());
+    SetOutlineStyle(o.OutlineStyle());
+    SetPattern(o.Pattern());
 }
 
 void TDevezIvozi::CopyShapeFrom(const TDevezIvozi& other)

@@ -189,6 +189,7 @@ QWidget* TDevezIvoziProperties::buildSampleBox()
     scroll->setObjectName(QStringLiteral("ScrollBox1"));
     scroll->setBackgroundRole(QPalette::Base);
     scroll->setWidget(SampleView);
+    scroll->setMinimumSize(200, 200);
     auto* column = new QVBoxLayout(group);
     column->addWidget(scroll);
     return group;
@@ -239,6 +240,10 @@ void TDevezIvoziProperties::connectControls()
 
 void TDevezIvoziProperties::sampleChanged()
 {
+    // A transparent sample refuses a shadow and a clear outline: the lists show what it took.
+    const QSignalBlocker a(ShadowOrientationCombo), b(OutlineStyleCombo);
+    ShadowOrientationCombo->setCurrentIndex(Sample->ShadowOrient());
+    OutlineStyleCombo->setCurrentIndex(Sample->OutlineStyle() <= psClear ? int(Sample->OutlineStyle()) : -1);
     SampleView->refresh();
 }
 

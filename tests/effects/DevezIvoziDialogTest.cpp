@@ -282,3 +282,26 @@ TEST_F(DialogTest, TheShippedTexturesAreSmallSeamlessBitmaps)
         EXPECT_LE(seam, std::max(inside, 60));
     }
 }
+
+TEST_F(DialogTest, TheSampleShowsAtItsRealSize)
+{
+    D shape;
+    shape.SetBounds(0, 0, 180, 140);
+    shape.SetShadowOrient(D::soLowerRight);
+    auto d = open(shape);
+    d->show();
+    EXPECT_EQ(d->SampleView->size(), QSize(10 + 180 + 10, 10 + 140 + 10));
+    const QImage sample = d->SampleView->grab().toImage();
+    // The star's gradient at its middle; the white around it.
+    EXPECT_EQ(sample.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_NE(sample.pixelColor(10 + 87, 10 + 65), QColor(Qt::white));
+    TGBrushImageBrowser picker;
+    picker.ExampleDevezIvozi->CopyShapeFrom(*d->Sample);
+    picker.ExampleDevezIvozi->SetSurfaceType(D::stBrushImage);
+    picker.SelectFile(texture("bricks.bmp"));
+    picker.show();
+    if (qEnvironmentVariableIsSet("STICKWELL_KEEP_PICTURES")) {
+        d->grab().save(QDir::temp().filePath("shape-dialog.png"));
+        picker.grab().save(QDir::temp().filePath("texture-picker.png"));
+    }
+}

@@ -107,7 +107,7 @@ TEST(DevezIvoziPrinting, TheShadowsBorderIsAHundredthOfAnInchAndAtLeastADot)
 {
     D s;
     s.SetShape(D::gstDiamond);
-    s.SetSurfaceType(D::stBrushTransparent);
+    s.SetSurfaceType(D::stBrushPattern);
     s.SetShadowOrient(D::soLowerLeft);
     s.SetShadowColor(sw::clGreen);
     for (const auto& [dpi, dots] : {std::pair{600, 6}, std::pair{300, 3}, std::pair{72, 1}}) {

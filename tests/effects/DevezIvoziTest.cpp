@@ -147,6 +147,21 @@ TEST_F(DevezIvoziTest, ATransparentSurfaceKeepsAnOutlineAndDropsTheShadowAndText
     EXPECT_EQ(s.OutlineStyle(), psSolid);
     EXPECT_EQ(s.Pattern(), bsClear);
     EXPECT_TRUE(s.Image().isEmpty());
+    // While transparent it takes no shadow and no clear outline, so that it is saved as it is read.
+    s.SetShadowOrient(D::soUpperLeft);
+    s.SetOutlineStyle(psClear);
+    s.SetPattern(bsCross);
+    EXPECT_EQ(s.ShadowOrient(), D::soNone);
+    EXPECT_EQ(s.OutlineStyle(), psSolid);
+    EXPECT_EQ(s.Pattern(), bsClear);
+    // A copy from a shaded shape still gets its shadow once its surface is not transparent.
+    D shaded;
+    shaded.SetShadowOrient(D::soUpperLeft);
+    shaded.SetOutlineStyle(psClear);
+    s.CopyShapeFrom(shaded);
+    EXPECT_EQ(s.ShadowOrient(), D::soUpperLeft);
+    EXPECT_EQ(s.OutlineStyle(), psClear);
+    s.SetSurfaceType(D::stBrushTransparent);
     // A dashed outline stays dashed.
     s.SetSurfaceType(D::stBrushPattern);
     s.SetOutlineStyle(psDash);
@@ -174,6 +189,18 @@ TEST_F(DevezIvoziTest, TheShadowDepthChangesOnlyWhileTheCurrentOneFitsHalfTheBox
     s.SetBounds(0, 0, 16, 16);
     s.SetShadowDepth(300); // no range test on the new value
     EXPECT_EQ(s.ShadowDepth(), 300);
+
+    // A small shape saved with a depth its box refuses to a new shape comes back with it.
+    D small;
+    small.SetBounds(0, 0, 12, 12);
+    small.SetShadowOrient(D::soLowerRight);
+    small.SetShadowDepth(3);
+    small.SetBounds(0, 0, 8, 8);
+    swtest::ComponentKeeper host;
+    const auto read =
+        TGLabelObjectFiler::decodeObjects(TGLabelObjectFiler::encodeObjects({&small}), host, false);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(static_cast<D*>(read.at(0))->ShadowDepth(), 3);
 }
 
 TEST_F(DevezIvoziTest, GradientBandsRunFromEdgeToEdgeInExactColours)
