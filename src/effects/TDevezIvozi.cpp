@@ -228,13 +228,13 @@ void TDevezIvozi::rebuildGradientIfGradient()
 
 void TDevezIvozi::RebuildGradient()
 {
-    gradientStale = true;
+    bitmaps.gradientChanged();
     Invalidate();
 }
 
 void TDevezIvozi::RebuildSolid()
 {
-    solidStale = true;
+    bitmaps.solidChanged();
     Invalidate();
 }
 
@@ -294,35 +294,14 @@ void TDevezIvozi::BuildMenu(QMenu& m)
 
 // --- Screen bitmaps
 
-QSize TDevezIvozi::bitmapSize() const
-{
-    return QSize(std::clamp(Width(), 0, MaxBitmapSide), std::clamp(Height(), 0, MaxBitmapSide));
-}
-
 const QImage& TDevezIvozi::GradientBitmap() const
 {
-    // Rendered again on a trigger, or when the object's size changed since.
-    const QSize size = bitmapSize();
-    if (!gradientStale && gradientBitmap.size() == size) return gradientBitmap;
-    gradientStale = false;
-    ++gradientBuilds;
-    if (size.isEmpty()) return gradientBitmap = QImage();
-    gradientBitmap = QImage(size, QImage::Format_RGB32);
-    gradientBitmap.fill(Qt::white);
-    GradientBands::forDirection(fillDirection, backColor, gradientToColor).render(gradientBitmap);
-    return gradientBitmap;
+    return bitmaps.gradient(QSize(Width(), Height()), fillDirection, backColor, gradientToColor);
 }
 
 const QImage& TDevezIvozi::SolidBitmap() const
 {
-    // Built at the size of the moment; later resizes tile it, in one colour all the same.
-    if (!solidStale && solidBitmap.width() > 0) return solidBitmap;
-    solidStale = false;
-    const QSize size = bitmapSize();
-    if (size.isEmpty()) return solidBitmap = QImage();
-    solidBitmap = QImage(size, QImage::Format_RGB32);
-    solidBitmap.fill(sw::toQColor(sw::colorToRGB(backColor)));
-    return solidBitmap;
+    return bitmaps.solid(QSize(Width(), Height()), backColor);
 }
 
 const QImage* TDevezIvozi::surfacePicture() const

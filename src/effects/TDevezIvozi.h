@@ -4,6 +4,7 @@
 // tiled texture or two-colour gradient), an outline and an optional drop shadow. Drawn by the
 // "Devezivozi" tool, which opens its properties dialog at once. The object owns its texture and the
 // two screen bitmaps (gradient and solid) made from its numbers.
+#include "SurfaceBitmaps.h"
 #include "SurfaceTexture.h"
 #include "document/StoredBrush.h"
 #include "document/StoredPen.h"
@@ -34,9 +35,8 @@ public:
     enum TShadowOrient : int { soNone, soLowerRight, soUpperRight, soUpperLeft, soLowerLeft };
     Q_ENUM(TShadowOrient)
 
-    // The screen bitmaps follow the object's size, but never beyond this many pixels a side: a
-    // label is at most a sheet, and a damaged file must not make the panel allocate gigabytes.
-    static constexpr int MaxBitmapSide = 2048;
+    // The screen bitmaps follow the object's size, but never beyond this many pixels a side.
+    static constexpr int MaxBitmapSide = SurfaceBitmaps::MaxSide;
     // Outline widths and shadow depths beyond this are taken as this in the figure's arithmetic.
     static constexpr int MaxDrawnWidth = 1000;
 
@@ -102,7 +102,7 @@ public:
     const QImage& GradientBitmap() const;
     const QImage& SolidBitmap() const;
     // How many times the gradient bitmap was rendered.
-    int GradientBuilds() const { return gradientBuilds; }
+    int GradientBuilds() const { return bitmaps.gradientBuilds(); }
 
     void Paint(QPainter& painter) override;
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
@@ -116,8 +116,6 @@ private:
     void RebuildSolid();
     void rebuildGradientIfGradient();
     void discardTexture();
-    // The size the screen bitmaps are rendered at: the object's, within MaxBitmapSide.
-    QSize bitmapSize() const;
     // The picture the surface tiles: solid, texture or gradient; null for none.
     const QImage* surfacePicture() const;
 
@@ -141,9 +139,5 @@ private:
     int32_t vectors = 10;
     QString lastBitmapFile;
 
-    mutable QImage gradientBitmap;
-    mutable bool gradientStale = true;
-    mutable int gradientBuilds = 0;
-    mutable QImage solidBitmap;
-    mutable bool solidStale = true;
+    mutable SurfaceBitmaps bitmaps;
 };
