@@ -212,4 +212,18 @@ TEST(DevezIvoziPrinting, AHugeTexturedBoxPrintsOnlyTheTilesOnTheSheet)
     // An 8.5 x 11 inch sheet at 96 dpi holds 51 x 66 tiles of 16 dots; one more each way at most.
     EXPECT_LE(report.bitmaps.size(), size_t(53 * 68));
     EXPECT_GE(report.bitmaps.size(), size_t(51 * 66));
+
+    // A tiny texture at 600 dpi: copies of it share tiles, a few thousand drawings at most, and
+    // the sheet is still covered.
+    s.SetImage(SurfaceTexture::fromImage(checker16().scaled(2, 2)));
+    DetailSpy fine;
+    print(s, fine, 600, 0.0, 0.0);
+    EXPECT_LE(fine.bitmaps.size(), 4096u);
+    QRectF covered;
+    for (const QRectF& r : fine.bitmaps)
+        covered |= r;
+    EXPECT_LE(covered.left(), 0.0);
+    EXPECT_LE(covered.top(), 0.0);
+    EXPECT_GE(covered.right(), 8.5);
+    EXPECT_GE(covered.bottom(), 11.0);
 }
