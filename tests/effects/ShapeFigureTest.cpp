@@ -107,18 +107,18 @@ TEST(ShapeFigure, NoInwardPullGivesTheRegularPolygonWithAVertexOnTop)
 
 TEST(ShapeFigure, StarVerticesRoundHalvesToEven)
 {
-    // R = 6 - 4 = 2 on a 12 x 12 box; the inner radius 2 x 0.75 = 1.5 at 0 degrees lands on a tie:
-    // rnd(1.5) = 2. At 180 degrees rnd(-1.5) = -2.
-    FigureParams p = box(12, 12, TDevezIvozi::soNone, 0, 1);
+    // R = 9 - 4 = 5 on an 18 x 18 box; the inner radius 5 x 0.5 = 2.5 lands on a tie at 0 and 180
+    // degrees: rnd(2.5) = 2 and rnd(-2.5) = -2, where rounding away from zero would give 3 and -3.
+    FigureParams p = box(18, 18, TDevezIvozi::soNone, 0, 1);
     p.vectors = 4;
-    p.inVectorPercent = 25;
+    p.inVectorPercent = 50;
     p.startingAngle = 90;
-    const QPolygon pts = ShapeFigure::starPoints(p, 0, 0, 12, 12);
+    const QPolygon pts = ShapeFigure::starPoints(p, 0, 0, 18, 18);
     ASSERT_EQ(pts.size(), 4);
-    EXPECT_EQ(pts[0], QPoint(6, 4)); // -90: (0, -2)
-    EXPECT_EQ(pts[1], QPoint(8, 6)); // 0: (1.5 -> 2, 0)
-    EXPECT_EQ(pts[2], QPoint(6, 8)); // 90: (0, 2)
-    EXPECT_EQ(pts[3], QPoint(4, 6)); // 180: (-1.5 -> -2, 0)
+    EXPECT_EQ(pts[0], QPoint(9, 4));  // -90 degrees, outer
+    EXPECT_EQ(pts[1], QPoint(11, 9)); // 0 degrees, inner 2.5
+    EXPECT_EQ(pts[2], QPoint(9, 14)); // 90 degrees, outer
+    EXPECT_EQ(pts[3], QPoint(7, 9));  // 180 degrees, inner -2.5
 }
 
 TEST(ShapeFigure, TrianglesAndTheRoundedCornerFollowTheirRules)
