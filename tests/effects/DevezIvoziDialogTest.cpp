@@ -8,6 +8,7 @@
 #include "effects/TDevezIvozi.h"
 #include "effects/TDevezIvoziProperties.h"
 #include "effects/TGBrushImageBrowser.h"
+#include "platform/Help.h"
 #include "platform/ModalRunner.h"
 #include "platform/PictureFile.h"
 #include "platform/RecordingMessageService.h"
@@ -15,6 +16,7 @@
 #include "surface/ColorCombo.h"
 #include "surface/TGStickwellPanel32.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QSpinBox>
@@ -304,4 +306,18 @@ TEST_F(DialogTest, TheSampleShowsAtItsRealSize)
         d->grab().save(QDir::temp().filePath("shape-dialog.png"));
         picker.grab().save(QDir::temp().filePath("texture-picker.png"));
     }
+}
+
+TEST_F(DialogTest, HelpOpensEachDialogsTopic)
+{
+    int topic = 0;
+    const auto previous = sw::setHelpTopicHandler([&topic](int t) { topic = t; });
+    Dialog dialog;
+    dialog.findChild<QAbstractButton*>(QStringLiteral("Helpbutton"))->click();
+    EXPECT_EQ(topic, 40011);
+    TGBrushImageBrowser picker;
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Load Texture Image"));
+    picker.findChild<QAbstractButton*>(QStringLiteral("Helpbutton"))->click();
+    EXPECT_EQ(topic, 40012);
+    sw::setHelpTopicHandler(previous);
 }
