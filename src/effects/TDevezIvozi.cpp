@@ -260,7 +260,9 @@ void TDevezIvozi::CopyPropertiesFrom(const TDevezIvozi& o)
     SetStartingAngle(o.StartingAngle());
     SetSurfaceType(o.SurfaceType());
     SetVectors(o.Vectors());
-    // What a transparent shape refused before its surface changed.
+    // What a transparent shape refused before its surface changed, and the inward pull a new star
+    // took for its own: the copy ends with the other shape's values.
+    SetInVectorPercent(o.InVectorPercent());
     SetShadowOrient(o.ShadowOrient());
     SetOutlineStyle(o.OutlineStyle());
     SetPattern(o.Pattern());

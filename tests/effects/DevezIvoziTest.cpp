@@ -132,6 +132,16 @@ TEST_F(DevezIvoziTest, ChoosingTheStarGivesItWhatAStarNeeds)
     EXPECT_EQ(s.Vectors(), 14);
     EXPECT_EQ(s.InVectorPercent(), 30);
     EXPECT_EQ(s.StartingAngle(), 90);
+    // A star without inward pull (set after it became a star) is copied as it is.
+    s.SetInVectorPercent(0);
+    s.SetStartingAngle(45);
+    D rectangle;
+    rectangle.SetShape(D::gstRectangle);
+    rectangle.CopyShapeFrom(s);
+    EXPECT_EQ(rectangle.Shape(), D::gstStar);
+    EXPECT_EQ(rectangle.InVectorPercent(), 0);
+    EXPECT_EQ(rectangle.StartingAngle(), 45);
+    EXPECT_EQ(rectangle.Vectors(), 14);
 }
 
 TEST_F(DevezIvoziTest, ATransparentSurfaceKeepsAnOutlineAndDropsTheShadowAndTexture)
