@@ -133,23 +133,15 @@ ShapeFigure ShapeFigure::movedTo(const Edges& r) const
 
 QPainterPath ShapeFigure::area() const
 {
+    // Curves fill up to the line the pen follows, so no surface shows outside an outline.
+    if (figureKind == Kind::RoundRect || figureKind == Kind::Ellipse) return outline();
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    const QRectF box(rect.left, rect.top, rect.width(), rect.height());
-    switch (figureKind) {
-    case Kind::Rectangle:
-        path.addRect(box);
-        break;
-    case Kind::RoundRect:
-        path.addRoundedRect(box, cornerEllipse / 2.0, cornerEllipse / 2.0);
-        break;
-    case Kind::Ellipse:
-        path.addEllipse(box);
-        break;
-    case Kind::Polygon:
+    if (figureKind == Kind::Rectangle) {
+        path.addRect(QRectF(rect.left, rect.top, rect.width(), rect.height()));
+    } else {
         path.addPolygon(QPolygonF(polygon).translated(0.5, 0.5));
         path.closeSubpath();
-        break;
     }
     return path;
 }

@@ -13,6 +13,7 @@
 #include "effects/TDevezIvozi.h"
 #include "surface/TGBasePanel.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QtEndian>
 #include <functional>
@@ -427,4 +428,46 @@ TEST_F(DevezIvoziTest, TheMenuOffersProperties)
     ASSERT_GE(captions.size(), 2);
     EXPECT_EQ(captions.last(), QStringLiteral("Properties"));
     EXPECT_EQ(captions.at(captions.size() - 2), QStringLiteral("-"));
+}
+
+TEST_F(DevezIvoziTest, EveryFigureKeepsItsSurfaceInsideItsOutline)
+{
+    QImage sheet(10 * 70, 70, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    for (int shape = D::gstRectangle; shape <= D::gstPolyGon; ++shape) {
+        SCOPED_TRACE(shape);
+        D s;
+        s.SetBounds(0, 0, 60, 60);
+        s.SetShape(D::TGPShapeType(shape));
+        s.SetSurfaceType(D::stBrushPattern);
+        s.SetBackColor(sw::clLime);
+        s.SetOutlineColor(sw::clRed);
+        s.SetShadowOrient(D::soLowerRight);
+        s.SetShadowColor(sw::clBlue);
+        const QImage img = painted(s);
+        // Nothing lime can be reached from the picture's edge without crossing the red outline.
+        std::vector<QPoint> todo;
+        std::vector<bool> seen(60 * 60, false);
+        for (int i = 0; i < 60; ++i)
+            for (const QPoint at : {QPoint(i, 0), QPoint(i, 59), QPoint(0, i), QPoint(59, i)})
+                todo.push_back(at);
+        int leaks = 0;
+        while (!todo.empty()) {
+            const QPoint at = todo.back();
+            todo.pop_back();
+            if (!img.rect().contains(at) || seen[size_t(at.y() * 60 + at.x())]) continue;
+            seen[size_t(at.y() * 60 + at.x())] = true;
+            const QRgb c = img.pixel(at);
+            if (c == qRgb(255, 0, 0)) continue;
+            leaks += c == qRgb(0, 255, 0);
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                todo.push_back(at + step);
+        }
+        EXPECT_EQ(leaks, 0);
+        EXPECT_EQ(img.pixel(27, 27), qRgb(0, 255, 0));
+        QPainter p(&sheet);
+        p.drawImage(shape * 70 + 5, 5, img);
+    }
+    if (qEnvironmentVariableIsSet("STICKWELL_KEEP_PICTURES"))
+        sheet.save(QDir::temp().filePath("figures.png"));
 }
