@@ -9,8 +9,10 @@
 #include "platform/Arithmetic.h"
 #include "surface/TGBasePanel.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace reporttest;
 
@@ -226,4 +228,31 @@ TEST(DevezIvoziPrinting, AHugeTexturedBoxPrintsOnlyTheTilesOnTheSheet)
     EXPECT_LE(covered.top(), 0.0);
     EXPECT_GE(covered.right(), 8.5);
     EXPECT_GE(covered.bottom(), 11.0);
+}
+
+TEST(DevezIvoziPrinting, ValuesAtTheEndsOfTheirTypesPaintAndPrintWithinLimits)
+{
+    const int32_t big = std::numeric_limits<int32_t>::max(), small = std::numeric_limits<int32_t>::min();
+    for (int shape = D::gstRectangle; shape <= D::gstPolyGon; ++shape) {
+        SCOPED_TRACE(shape);
+        D s;
+        s.SetShape(D::TGPShapeType(shape));
+        s.SetBounds(0, 0, 300, 200);
+        s.SetShadowOrient(D::soUpperLeft);
+        s.SetShadowDepth(small);
+        s.SetOutlineWidth(big);
+        s.SetRoundPerc(big);
+        EXPECT_LE(FigureParams::of(s).outlineWidth, D::MaxDrawnWidth);
+        QImage screen(300, 200, QImage::Format_RGB32);
+        QPainter p(&screen);
+        s.Paint(p);
+        p.end();
+        DetailSpy report;
+        print(s, report);
+        EXPECT_EQ(report.Pen().width, -D::MaxDrawnWidth);
+        s.SetRoundPerc(small);
+        s.SetOutlineWidth(small);
+        QPainter again(&screen);
+        s.Paint(again);
+    }
 }
