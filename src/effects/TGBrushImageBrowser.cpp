@@ -5,14 +5,13 @@
 #include "platform/MessageService.h"
 #include "platform/PictureFile.h"
 #include "surface/DialogButtons.h"
+#include "surface/PictureFolderLists.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QListView>
 #include <QScrollArea>
 #include <QTreeView>
@@ -25,24 +24,12 @@ TGBrushImageBrowser::TGBrushImageBrowser(QWidget* parent) : QDialog(parent)
     ExampleDevezIvozi = new TDevezIvozi(this);
     ExampleDevezIvozi->SetBounds(9, 10, 75, 75);
 
-    folders = new QFileSystemModel(this);
-    folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folders->setRootPath(QString());
-    files = new QFileSystemModel(this);
-    files->setFilter(QDir::Files);
-    files->setNameFilters(TexturePatterns());
-    files->setNameFilterDisables(false);
-
-    DirectoryListBox1 = new QTreeView(this);
+    lists = new PictureFolderLists(TexturePatterns(), this);
+    DirectoryListBox1 = lists->folderTree();
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setModel(folders);
-    for (int column = 1; column < folders->columnCount(); ++column)
-        DirectoryListBox1->hideColumn(column);
-    DirectoryListBox1->header()->hide();
     DirectoryListBox1->setWhatsThis(QStringLiteral("The folders; choose one to list its texture pictures."));
-    FileListBox1 = new QListView(this);
+    FileListBox1 = lists->fileList();
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setModel(files);
     FileListBox1->setWhatsThis(
         QStringLiteral("The pictures in the folder; choose one to try it on the shape."));
     exampleView = new SampleObjectView(*ExampleDevezIvozi);
@@ -60,11 +47,7 @@ TGBrushImageBrowser::TGBrushImageBrowser(QWidget* parent) : QDialog(parent)
     layout->addLayout(top, 1);
     layout->addWidget(addDialogButtons(*this, 40012));
 
-    connect(DirectoryListBox1, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { SetFolder(folders->filePath(index)); });
-    connect(folders, &QFileSystemModel::directoryLoaded, this, [this] { showFolderInTree(); });
-    connect(FileListBox1, &QListView::clicked, this,
-            [this](const QModelIndex& index) { SelectFile(files->filePath(index)); });
+    connect(lists, &PictureFolderLists::fileClicked, this, &TGBrushImageBrowser::SelectFile);
     resize(596, 286);
 }
 
@@ -87,19 +70,12 @@ QStringList TGBrushImageBrowser::TexturePatterns()
 
 void TGBrushImageBrowser::SetFolder(const QString& path)
 {
-    if (!QFileInfo(path).isDir()) return;
-    folder = QDir(path).absolutePath();
-    FileListBox1->setRootIndex(files->setRootPath(folder));
-    showFolderInTree();
+    lists->setFolder(path);
 }
 
-void TGBrushImageBrowser::showFolderInTree()
+QString TGBrushImageBrowser::Folder() const
 {
-    const QModelIndex index = folders->index(folder);
-    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
-        DirectoryListBox1->expand(above);
-    DirectoryListBox1->setCurrentIndex(index);
-    DirectoryListBox1->scrollTo(index);
+    return lists->folder();
 }
 
 void TGBrushImageBrowser::SelectFile(const QString& path)
@@ -107,7 +83,7 @@ void TGBrushImageBrowser::SelectFile(const QString& path)
     const QFileInfo info(path);
     SetFolder(info.absolutePath());
     selected = info.absoluteFilePath();
-    FileListBox1->setCurrentIndex(files->index(selected));
+    lists->markFile(selected);
     const QString ext = info.suffix().toUpper();
     const sw::LoadedPicture loaded = sw::loadPictureFile(selected);
     if (loaded.ok() && !loaded.image.isNull()) {

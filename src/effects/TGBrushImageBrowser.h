@@ -5,7 +5,7 @@
 // folder itself; the process's working directory is never changed.
 #include <QDialog>
 
-class QFileSystemModel;
+class PictureFolderLists;
 class QListView;
 class QScrollArea;
 class QTreeView;
@@ -25,7 +25,7 @@ public:
 
     // Lists a folder's picture files; an unknown folder is ignored.
     void SetFolder(const QString& folder);
-    QString Folder() const { return folder; }
+    QString Folder() const;
     // Selects a file (opening its folder) and loads it into the example, as a click does.
     void SelectFile(const QString& path);
     QString SelectedFile() const { return selected; }
@@ -38,11 +38,7 @@ public:
     QScrollArea* ScrollBox1;
 
 private:
-    void showFolderInTree();
-
-    QFileSystemModel* folders;
-    QFileSystemModel* files;
+    PictureFolderLists* lists;
     SampleObjectView* exampleView;
-    QString folder;
     QString selected;
 };

@@ -3,16 +3,15 @@
 #include "platform/CentreOver.h"
 #include "platform/Help.h"
 #include "platform/PictureFile.h"
+#include "surface/PictureFolderLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -60,25 +59,14 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Load Image File "));
     setCursor(Qt::ArrowCursor);
-    folders = new QFileSystemModel(this);
-    folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folders->setRootPath(QString());
-    files = new QFileSystemModel(this);
-    files->setFilter(QDir::Files);
-    files->setNameFilters(sw::pictureFilePatterns());
-    files->setNameFilterDisables(false);
+    lists = new PictureFolderLists(sw::pictureFilePatterns(), this);
 
     Places = named(new QComboBox(this), "DriveComboBox");
     Places->setWhatsThis(QStringLiteral("Places on this computer: choose one to show its folders."));
     buildPlaces();
-    DirectoryList = named(new QTreeView(this), "DirectoryListBox");
-    DirectoryList->setModel(folders);
-    for (int column = 1; column < folders->columnCount(); ++column)
-        DirectoryList->hideColumn(column);
-    DirectoryList->header()->hide();
+    DirectoryList = named(lists->folderTree(), "DirectoryListBox");
     DirectoryList->setWhatsThis(QStringLiteral("The folders; choose one to list its pictures."));
-    FileList = named(new QListView(this), "FileListBox");
-    FileList->setModel(files);
+    FileList = named(lists->fileList(), "FileListBox");
     FileList->setWhatsThis(QStringLiteral("The pictures in the folder; choose one to see it."));
     Preview = named(new QLabel, "Image1");
     Preview->setAlignment(Qt::AlignCenter);
@@ -87,15 +75,15 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
     PreviewBox->setMinimumSize(220, 220);
     PreviewBox->setBackgroundRole(QPalette::Base);
 
-    auto* lists = new QVBoxLayout;
-    lists->addWidget(Places);
-    lists->addWidget(DirectoryList, 1);
-    lists->addWidget(FileList, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(Places);
+    left->addWidget(DirectoryList, 1);
+    left->addWidget(FileList, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(PreviewBox, 1);
     right->addWidget(buildOptions());
     auto* top = new QHBoxLayout;
-    top->addLayout(lists, 1);
+    top->addLayout(left, 1);
     top->addLayout(right, 1);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -118,12 +106,9 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
 
     connect(Places, &QComboBox::activated, this,
             [this](int i) { SetFolder(Places->itemData(i).toString()); });
-    connect(DirectoryList, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { SetFolder(folders->filePath(index)); });
-    // The tree fills in as folders are read; the chosen one is shown once its parent is there.
-    connect(folders, &QFileSystemModel::directoryLoaded, this, [this] { showFolderInTree(); });
-    connect(FileList, &QListView::clicked, this,
-            [this](const QModelIndex& index) { SelectFile(files->filePath(index)); });
+    connect(lists, &PictureFolderLists::folderListed, this,
+            [](const QString& path) { rememberedFolder() = path; });
+    connect(lists, &PictureFolderLists::fileClicked, this, &TGImageBrowser::SelectFile);
     resize(640, 440);
     SetFolder(StartFolder());
     sw::centreOver(*this, parent);
@@ -178,33 +163,25 @@ bool TGImageBrowser::AutoSizeChecked() const
 
 void TGImageBrowser::SetFolder(const QString& path)
 {
-    if (!QFileInfo(path).isDir()) return;
-    folder = QDir(path).absolutePath();
-    rememberedFolder() = folder;
-    FileList->setRootIndex(files->setRootPath(folder));
-    showFolderInTree();
+    lists->setFolder(path);
+}
+
+QString TGImageBrowser::Folder() const
+{
+    return lists->folder();
 }
 
 void TGImageBrowser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    QTimer::singleShot(0, this, [this] { showFolderInTree(); });
-}
-
-void TGImageBrowser::showFolderInTree()
-{
-    const QModelIndex index = folders->index(folder);
-    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
-        DirectoryList->expand(above);
-    DirectoryList->setCurrentIndex(index);
-    DirectoryList->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    QTimer::singleShot(0, lists, &PictureFolderLists::showFolderInTree);
 }
 
 void TGImageBrowser::SelectFile(const QString& path)
 {
     selected = path;
     preview = pictureOf(sw::loadPictureFile(path));
-    FileList->setCurrentIndex(files->index(path));
+    lists->markFile(path);
     showPreview();
 }
 

@@ -8,11 +8,11 @@
 
 class QCheckBox;
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QListView;
 class QScrollArea;
 class QTreeView;
+class PictureFolderLists;
 
 class TGImageBrowser : public QDialog {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
 
     // Shows a folder's picture files; an unknown folder is ignored.
     void SetFolder(const QString& folder);
-    QString Folder() const { return folder; }
+    QString Folder() const;
     // Selects a file and loads it into the preview, as a click in the file list does.
     void SelectFile(const QString& path);
     bool FileSelected() const { return !selected.isEmpty(); }
@@ -49,15 +49,12 @@ protected:
 
 private:
     void buildPlaces();
-    void showFolderInTree();
     QWidget* buildOptions();
     void showPreview();
     void stretchToggled(bool on);
     void autoSizeToggled(bool on);
 
-    QFileSystemModel* folders;
-    QFileSystemModel* files;
-    QString folder;
+    PictureFolderLists* lists;
     QString selected;
     StoredPicture preview;
 };
