@@ -75,9 +75,11 @@ public:
     TColor ShadowColor() const { return shadowColor; }
     void SetShadowColor(TColor value);
     int32_t ShadowDepth() const { return shadowDepth; }
-    // Changes the depth only while the current one fits half the box.
+    // Changes the depth only while the current one fits half the box (a file's depth is taken as
+    // it was saved).
     void SetShadowDepth(int32_t value);
     TShadowOrient ShadowOrient() const { return shadowOrient; }
+    // A transparent shape takes no shadow (nor a clear outline, nor a pattern other than clear).
     void SetShadowOrient(TShadowOrient value);
     TGPShapeType Shape() const { return shape; }
     // A star gets what a star needs: inner vertices, at least ten vertices, a point upwards.
