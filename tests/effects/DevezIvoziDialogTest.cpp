@@ -321,3 +321,16 @@ TEST_F(DialogTest, HelpOpensEachDialogsTopic)
     EXPECT_EQ(topic, 40012);
     sw::setHelpTopicHandler(previous);
 }
+
+TEST_F(DialogTest, AHugeShapesSampleIsShownWithinLimits)
+{
+    D shape;
+    shape.SetShape(D::gstRectangle);
+    shape.SetBounds(0, 0, 100000, 100000);
+    shape.SetShadowOrient(D::soLowerRight);
+    auto d = open(shape);
+    EXPECT_LE(d->SampleView->width(), 4096);
+    EXPECT_LE(d->Sample->GradientBitmap().width(), D::MaxBitmapSide);
+    const QImage sample = d->SampleView->grab().toImage();
+    EXPECT_NE(sample.pixelColor(2000, 2000), QColor(Qt::white));
+}
