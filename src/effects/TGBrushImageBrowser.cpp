@@ -1,105 +1,15 @@
 #include "TGBrushImageBrowser.h"
 
-#include "SampleObjectView.h"
 #include "TDevezIvozi.h"
-#include "platform/MessageService.h"
-#include "platform/PictureFile.h"
-#include "surface/DialogButtons.h"
-#include "surface/PictureFolderLists.h"
 
-#include <QCoreApplication>
-#include <QDialogButtonBox>
-#include <QDir>
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QListView>
-#include <QScrollArea>
-#include <QTreeView>
-#include <QVBoxLayout>
-
-TGBrushImageBrowser::TGBrushImageBrowser(QWidget* parent) : QDialog(parent)
+TGBrushImageBrowser::TGBrushImageBrowser(QWidget* parent) : TextureBrowser(parent)
 {
-    setWindowTitle(QStringLiteral("Load Texture Image"));
-    setCursor(Qt::ArrowCursor);
     ExampleDevezIvozi = new TDevezIvozi(this);
     ExampleDevezIvozi->SetBounds(9, 10, 75, 75);
-
-    lists = new PictureFolderLists(TexturePatterns(), this);
-    DirectoryListBox1 = lists->folderTree();
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setWhatsThis(QStringLiteral("The folders; choose one to list its texture pictures."));
-    FileListBox1 = lists->fileList();
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setWhatsThis(
-        QStringLiteral("The pictures in the folder; choose one to try it on the shape."));
-    exampleView = new SampleObjectView(*ExampleDevezIvozi);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    ScrollBox1->setWidget(exampleView);
-    ScrollBox1->setWhatsThis(QStringLiteral("The shape with the chosen texture."));
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(DirectoryListBox1, 1);
-    top->addWidget(FileListBox1, 1);
-    top->addWidget(ScrollBox1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(addDialogButtons(*this, 40012));
-
-    connect(lists, &PictureFolderLists::fileClicked, this, &TGBrushImageBrowser::SelectFile);
-    resize(596, 286);
+    showExample(*ExampleDevezIvozi, QStringLiteral("The shape with the chosen texture."));
 }
 
-TGBrushImageBrowser::~TGBrushImageBrowser() = default;
-
-QString TGBrushImageBrowser::TextureFolder()
+void TGBrushImageBrowser::setExampleTexture(const SurfaceTexture& texture)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bmbrush")) +
-           QLatin1Char('/');
-}
-
-QStringList TGBrushImageBrowser::TexturePatterns()
-{
-    QStringList patterns;
-    for (const char* ext : {"bmp", "dib", "jpg", "jif", "pcx", "rle", "tga", "ico"})
-        patterns << QStringLiteral("*.%1").arg(QLatin1String(ext))
-                 << QStringLiteral("*.%1").arg(QLatin1String(ext).toString().toUpper());
-    return patterns;
-}
-
-void TGBrushImageBrowser::SetFolder(const QString& path)
-{
-    lists->setFolder(path);
-}
-
-QString TGBrushImageBrowser::Folder() const
-{
-    return lists->folder();
-}
-
-void TGBrushImageBrowser::SelectFile(const QString& path)
-{
-    const QFileInfo info(path);
-    SetFolder(info.absolutePath());
-    selected = info.absoluteFilePath();
-    lists->markFile(selected);
-    const QString ext = info.suffix().toUpper();
-    const sw::LoadedPicture loaded = sw::loadPictureFile(selected);
-    if (loaded.ok() && !loaded.image.isNull()) {
-        ExampleDevezIvozi->SetImage(SurfaceTexture::fromImage(loaded.image));
-    } else {
-        // Only bitmaps and metafiles tell why; the example shows no texture either way.
-        if (ext == QLatin1String("BMP") || ext == QLatin1String("WMF"))
-            sw::messages().error(QStringLiteral("Error loading file!"));
-        ExampleDevezIvozi->SetImage(SurfaceTexture());
-    }
-    // Repainted in every case, so a texture that failed to load does not stay on show.
-    ExampleChanged();
-    if (FileListBox1->isEnabled() && isVisible()) FileListBox1->setFocus();
-}
-
-void TGBrushImageBrowser::ExampleChanged()
-{
-    exampleView->refresh();
+    ExampleDevezIvozi->SetImage(texture);
 }
