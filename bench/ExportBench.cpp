@@ -11,6 +11,7 @@
 #include "app/ObjectKinds.h"
 #include "document/ClassRegistry.h"
 #include "document/TGLabelObjectFiler.h"
+#include "effects/TDevezIvozi.h"
 #include "objects/TGCounterLabel.h"
 #include "objects/TGImage.h"
 #include "objects/TGLabelShapes.h"
@@ -72,6 +73,27 @@ void writePhotoDesign(const QString& fileName)
     image->Loaded();
     panel.AddObject(image, {4, 4, 88, 88});
     image->SetPicture(StoredPicture::fromImage(photo(1000)));
+    TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
+}
+
+// A gradient star on each label, over a textured rounded box with a shadow: the gradient's bands
+// are filled at the printer's resolution, so nothing per label is kept between sheets.
+void writeStarDesign(const QString& fileName)
+{
+    registerAllObjectKinds();
+    TGBasePanel panel;
+    const LabelLayout layout;
+    auto* box = new TDevezIvozi;
+    box->Loaded();
+    panel.AddObject(box, {4, 4, 150, 88});
+    box->SetShape(TDevezIvozi::gstRoundRect);
+    box->SetSurfaceType(TDevezIvozi::stBrushImage);
+    box->SetImage(SurfaceTexture::fromImage(photo(32)));
+    box->SetShadowOrient(TDevezIvozi::soLowerRight);
+    auto* star = new TDevezIvozi;
+    star->Loaded();
+    panel.AddObject(star, {160, 4, 88, 88});
+    star->SetGradientToColor(sw::clYellow);
     TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
 }
 
@@ -155,6 +177,31 @@ void ExportPhotos(benchmark::State& state)
     state.counters["peak_MiB"] = double(peakKilobytes()) / 1024.0;
 }
 
+// 1, 10 and 100 sheets of gradient stars and textured boxes.
+void ExportStars(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("stars.SW"));
+    const QString pdf = dir.filePath(QStringLiteral("stars.pdf"));
+    writeStarDesign(design);
+    exportSheets(state, design, pdf, int(state.range(0)));
+    state.counters["peak_MiB"] = double(peakKilobytes()) / 1024.0;
+}
+
+// The preview's page of the star sheet as a picture (the PNG export's path).
+void PreviewStars(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("stars.SW"));
+    writeStarDesign(design);
+    const QStringList args{QStringLiteral("--export-png"), design, dir.filePath(QStringLiteral("stars.png"))};
+    for (auto _ : state) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        if (CommandLine::run(args, o, e) != 0) state.SkipWithError(err.toUtf8().constData());
+    }
+}
+
 // 1000 sheets of six-line addresses: 0 as six one-line texts, 1 as one word-wrapped block.
 void ExportAddresses(benchmark::State& state)
 {
@@ -183,6 +230,16 @@ BENCHMARK(ExportPhotos)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+BENCHMARK(ExportStars)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+BENCHMARK(PreviewStars)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(ExportPdf)
     ->Arg(10)

@@ -87,8 +87,22 @@ def circle_text(caption='ABC DEF GHI JKL', extra=()):
                                                                ('Mirror', b'\x09'), ('DrawLettersAngled', b'\x09'),
                                                                ('Caption', text(caption))] + list(extra))
 
+def binary(b):
+    return b'\x0a' + struct.pack('<I', len(b)) + b
+
+def small_bmp(width, height):
+    row = (width * 3 + 3) & ~3
+    bits = bytes(row * height)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(bits), 2835, 2835, 0, 0)
+    return b'BM' + struct.pack('<IHHI', 14 + 40 + len(bits), 0, 0, 54) + info + bits
+
+def shape_surface(extra, size=box(10, 10, 100, 100)):
+    return component('TDevezIvozi', size + [('BackColor', ident('clRed')), ('FillDirection', ident('gdDown'))]
+                     + list(extra))
+
 def label_files():
     big, small = 2 ** 31 - 1, -2 ** 31
+    texture = small_bmp(4, 4)
     shapes = component('TGLabelShapes', box() + [('Brush.Color', ident('clRed')), ('Pen.Width', integer(3))])
     line = component('TGLineShape', box(5, 5, 200, 4) + [('Pen.Width', integer(big))])
     counter = component('TGCounterLabel', box() + [('Startingnumber', integer(big)), ('RepeatEach', integer(small)),
@@ -116,6 +130,14 @@ def label_files():
                                           circle_text('x', [('Font.Height', integer(-2667)), ('Width', integer(1)),
                                                             ('Height', integer(0))])]),
         'clipboard.tmp': b'\x01' + text_label() + shapes + b'\x00',
+        'shape-surfaces.SW': design([
+            shape_surface([('Image.Data', binary(struct.pack('<I', len(texture)) + texture)),
+                           ('ShadowOrient', ident('soLowerRight')), ('Shape', ident('gstRoundRect')),
+                           ('SurfaceType', ident('stBrushImage'))]),
+            shape_surface([('Shape', ident('gstPolyGon')), ('Vectors', integer(60)), ('StartingAngle', integer(359))]),
+            shape_surface([('OutlineWidth', integer(big)), ('ShadowDepth', integer(small)),
+                           ('RoundPerc', integer(big)), ('ShadowOrient', ident('soUpperLeft'))],
+                          box(0, 0, 100000, 100000))]),
     }
 
 def catalogues():

@@ -20,12 +20,13 @@ expected=(
     share/icons/hicolor/256x256/apps/$id.png
     share/man/man1/stickwell.1.gz
     share/doc/stickwell/copyright
-    share/stickwell
+    share/stickwell/bmbrush
 )
 status=0
 for file in "${expected[@]}"; do
     [[ -e $prefix/$file ]] || { echo "Not installed: $file"; status=1; }
 done
+ls "$prefix/share/stickwell/bmbrush/"*.bmp > /dev/null 2>&1 || { echo "No textures installed"; status=1; }
 for size in 48 128 256; do
     got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
     [[ $got == "${size}x${size}" ]] || { echo "The ${size} px icon is $got"; status=1; }

@@ -1,5 +1,6 @@
 #include "EffectKinds.h"
 
+#include "TDevezIvozi.h"
 #include "TGPCircleText.h"
 #include "document/ClassRegistry.h"
 #include "surface/TGStickwellPanel32.h"
@@ -25,9 +26,26 @@ TGStickwellPanel32::KindEntry circleTextKind()
     return entry;
 }
 
+// A new shape returns to the pointer and opens its properties dialog at once; cancelling leaves
+// the default star with its red-to-blue gradient.
+TGStickwellPanel32::KindEntry devezIvoziKind()
+{
+    auto entry = TGStickwellPanel32::KindEntry::of<TDevezIvozi>();
+    entry.specialEffect = true;
+    entry.propertiesDialog = [](TGGraphicControl& object) {
+        return static_cast<TDevezIvozi&>(object).ShowPropertiesDialog();
+    };
+    entry.afterAdd = [](TGStickwellPanel32& panel, TGGraphicControl& object) {
+        panel.SetPanelState(psPointing);
+        static_cast<TDevezIvozi&>(object).ShowPropertiesDialog();
+    };
+    return entry;
+}
+
 } // namespace
 
 void registerEffectObjectKinds()
 {
+    TGStickwellPanel32::registerKind(psDevezIvozi, devezIvoziKind());
     TGStickwellPanel32::registerKind(psCircleText, circleTextKind());
 }

@@ -6,16 +6,15 @@
 #include "platform/PictureFile.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/WindowsMetafile.h"
+#include "surface/PictureFolderLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -64,25 +63,14 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Load Image File "));
     setCursor(Qt::ArrowCursor);
-    folders = new QFileSystemModel(this);
-    folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folders->setRootPath(QString());
-    files = new QFileSystemModel(this);
-    files->setFilter(QDir::Files);
-    files->setNameFilters(sw::pictureFilePatterns());
-    files->setNameFilterDisables(false);
+    lists = new PictureFolderLists(sw::pictureFilePatterns(), this);
 
     Places = named(new QComboBox(this), "DriveComboBox");
     Places->setWhatsThis(QStringLiteral("Places on this computer: choose one to show its folders."));
     buildPlaces();
-    DirectoryList = named(new QTreeView(this), "DirectoryListBox");
-    DirectoryList->setModel(folders);
-    for (int column = 1; column < folders->columnCount(); ++column)
-        DirectoryList->hideColumn(column);
-    DirectoryList->header()->hide();
+    DirectoryList = named(lists->folderTree(), "DirectoryListBox");
     DirectoryList->setWhatsThis(QStringLiteral("The folders; choose one to list its pictures."));
-    FileList = named(new QListView(this), "FileListBox");
-    FileList->setModel(files);
+    FileList = named(lists->fileList(), "FileListBox");
     FileList->setWhatsThis(QStringLiteral("The pictures in the folder; choose one to see it."));
     Preview = named(new QLabel, "Image1");
     Preview->setAlignment(Qt::AlignCenter);
@@ -91,15 +79,15 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
     PreviewBox->setMinimumSize(220, 220);
     PreviewBox->setBackgroundRole(QPalette::Base);
 
-    auto* lists = new QVBoxLayout;
-    lists->addWidget(Places);
-    lists->addWidget(DirectoryList, 1);
-    lists->addWidget(FileList, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(Places);
+    left->addWidget(DirectoryList, 1);
+    left->addWidget(FileList, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(PreviewBox, 1);
     right->addWidget(buildOptions());
     auto* top = new QHBoxLayout;
-    top->addLayout(lists, 1);
+    top->addLayout(left, 1);
     top->addLayout(right, 1);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -122,15 +110,11 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
 
     connect(Places, &QComboBox::activated, this,
             [this](int i) { SetFolder(Places->itemData(i).toString()); });
-    connect(DirectoryList, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-        SetFolder(folders->filePath(index));
-        treeFollows = false; // the folder clicked is in view already
+    connect(lists, &PictureFolderLists::folderListed, this, [this](const QString& path) {
+        rememberedFolder() = path;
+        showFolderInPlaces(path);
     });
-    // The tree fills in as folders are read; the chosen one is shown once its parent is there.
-    connect(folders, &QFileSystemModel::directoryLoaded, this, [this] { showFolderInTree(); });
-    connect(folders, &QFileSystemModel::layoutChanged, this, [this] { showFolderInTree(); });
-    connect(FileList, &QListView::clicked, this,
-            [this](const QModelIndex& index) { SelectFile(files->filePath(index)); });
+    connect(lists, &PictureFolderLists::fileClicked, this, &TGImageBrowser::SelectFile);
     resize(640, 440);
     SetFolder(StartFolder());
     sw::centreOver(*this, parent);
@@ -149,6 +133,22 @@ void TGImageBrowser::buildPlaces()
         if (volume.isValid() && volume.isReady() && !volume.rootPath().startsWith(QLatin1String("/proc")) &&
             !volume.rootPath().startsWith(QLatin1String("/sys")))
             add(volume.rootPath(), volume.rootPath());
+}
+
+// The place the folder lies in: the one with the longest path that contains it.
+void TGImageBrowser::showFolderInPlaces(const QString& folder)
+{
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < Places->count(); ++i) {
+        const QString place = Places->itemData(i).toString();
+        const QString prefix = place.endsWith(QLatin1Char('/')) ? place : place + QLatin1Char('/');
+        if ((folder == place || folder.startsWith(prefix)) && place.size() > bestLength) {
+            best = i;
+            bestLength = place.size();
+        }
+    }
+    if (best >= 0) Places->setCurrentIndex(best);
 }
 
 QWidget* TGImageBrowser::buildOptions()
@@ -185,50 +185,19 @@ bool TGImageBrowser::AutoSizeChecked() const
 
 void TGImageBrowser::SetFolder(const QString& path)
 {
-    if (!QFileInfo(path).isDir()) return;
-    folder = QDir(path).absolutePath();
-    rememberedFolder() = folder;
-    FileList->setRootIndex(files->setRootPath(folder));
-    showFolderInPlaces();
-    treeFollows = true;
-    followClock.start();
-    showFolderInTree();
+    lists->setFolder(path);
 }
 
-// The place the folder lies in: the one with the longest path that contains it.
-void TGImageBrowser::showFolderInPlaces()
+QString TGImageBrowser::Folder() const
 {
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < Places->count(); ++i) {
-        const QString place = Places->itemData(i).toString();
-        const QString prefix = place.endsWith(QLatin1Char('/')) ? place : place + QLatin1Char('/');
-        if ((folder == place || folder.startsWith(prefix)) && place.size() > bestLength) {
-            best = i;
-            bestLength = place.size();
-        }
-    }
-    if (best >= 0) Places->setCurrentIndex(best);
+    return lists->folder();
 }
 
 void TGImageBrowser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    followClock.start(); // the time to follow the folder starts when the tree can be seen
-    QTimer::singleShot(0, this, [this] { showFolderInTree(); });
-}
-
-// The tree reads folders as they are opened and sorts them a moment later, so the chosen folder
-// can be brought into view only as its parents come in: this runs again as each is read and sorted,
-// for a short while after the folder was chosen. The user's own clicks in the tree end it.
-void TGImageBrowser::showFolderInTree()
-{
-    if (!treeFollows || followClock.hasExpired(followMilliseconds)) return;
-    const QModelIndex index = folders->index(folder);
-    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
-        DirectoryList->expand(above);
-    DirectoryList->setCurrentIndex(index);
-    if (index.isValid() && isVisible()) DirectoryList->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // The time to follow the folder in the tree starts when the tree can be seen.
+    QTimer::singleShot(0, lists, &PictureFolderLists::followFolderInTree);
 }
 
 void TGImageBrowser::SelectFile(const QString& path)
@@ -239,7 +208,7 @@ void TGImageBrowser::SelectFile(const QString& path)
     previewDrawing = preview.kind() == StoredPicture::Kind::Metafile
                          ? std::make_shared<const sw::MetafileDrawing>(preview.bytes())
                          : nullptr;
-    FileList->setCurrentIndex(files->index(path));
+    lists->markFile(path);
     showPreview();
 }
 

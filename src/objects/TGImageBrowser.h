@@ -5,7 +5,6 @@
 #include "document/StoredPicture.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QImage>
 #include <memory>
 
@@ -15,11 +14,11 @@ class MetafileDrawing;
 
 class QCheckBox;
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QListView;
 class QScrollArea;
 class QTreeView;
+class PictureFolderLists;
 
 class TGImageBrowser : public QDialog {
     Q_OBJECT
@@ -32,7 +31,7 @@ public:
 
     // Shows a folder's picture files; an unknown folder is ignored.
     void SetFolder(const QString& folder);
-    QString Folder() const { return folder; }
+    QString Folder() const;
     // Selects a file and loads it into the preview, as a click in the file list does.
     void SelectFile(const QString& path);
     bool FileSelected() const { return !selected.isEmpty(); }
@@ -58,8 +57,7 @@ protected:
 
 private:
     void buildPlaces();
-    void showFolderInTree();
-    void showFolderInPlaces();
+    void showFolderInPlaces(const QString& folder);
     QWidget* buildOptions();
     void showPreview();
     QSize previewOwnSize() const;
@@ -67,12 +65,7 @@ private:
     void stretchToggled(bool on);
     void autoSizeToggled(bool on);
 
-    QFileSystemModel* folders;
-    QFileSystemModel* files;
-    QString folder;
-    bool treeFollows = false; // the tree still brings `folder` into view as folders are read
-    QElapsedTimer followClock;
-    static constexpr int followMilliseconds = 1500;
+    PictureFolderLists* lists;
     QString selected;
     StoredPicture preview;
     QImage previewBitmap;

@@ -4,10 +4,13 @@
 #include "app/RecoveryFile.h"
 #include "app/UndoHistory.h"
 #include "document/TGLabelObjectFiler.h"
+#include "effects/TDevezIvozi.h"
+#include "effects/TDevezIvoziProperties.h"
 #include "platform/TickSource.h"
 #include "surface/TGStickwellPanel32.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
@@ -251,3 +254,38 @@ TEST_F(HistoryTest, SavingRemovesTheRecoveryCopy)
 }
 
 } // namespace
+
+TEST_F(HistoryTest, AShapeDrawnAndEditedInItsDialogIsUndoneStepByStep)
+{
+    TSWMainScreen& w = window();
+    const QByteArray empty = designBytes();
+    sw::setModalRunner([](QDialog& dialog) {
+        auto& d = dynamic_cast<TDevezIvoziProperties&>(dialog);
+        d.FormActivate();
+        d.ShapeCombo->setCurrentIndex(TDevezIvozi::gstDiamond);
+        d.ShadowOrientationCombo->setCurrentIndex(TDevezIvozi::soLowerRight);
+        return QDialog::Accepted;
+    });
+    w.LabelPanel()->SetPanelState(psDevezIvozi);
+    w.LabelPanel()->CreateObject({10, 10, 80, 60});
+    settle();
+    const QByteArray drawn = designBytes();
+    ASSERT_EQ(w.LabelPanel()->storedComponents().size(), 1);
+    auto* shape = static_cast<TDevezIvozi*>(w.LabelPanel()->storedComponents().at(0));
+    EXPECT_EQ(shape->Shape(), TDevezIvozi::gstDiamond);
+    sw::setModalRunner([](QDialog& dialog) {
+        dynamic_cast<TDevezIvoziProperties&>(dialog).SurfaceTypeCombo->setCurrentIndex(
+            TDevezIvozi::stBrushPattern);
+        return QDialog::Accepted;
+    });
+    shape->ShowPropertiesDialog();
+    settle();
+    EXPECT_NE(designBytes(), drawn);
+    w.Ui().Undo->trigger();
+    EXPECT_EQ(designBytes(), drawn);
+    // The new shape may be a step of its own before its dialog's choices.
+    for (int i = 0; i < 2 && w.Ui().Undo->isEnabled(); ++i)
+        w.Ui().Undo->trigger();
+    EXPECT_EQ(designBytes(), empty);
+    EXPECT_FALSE(w.Ui().Undo->isEnabled());
+}

@@ -86,6 +86,7 @@ TEST_F(MainScreenTest, ToolBarHoldsTheFourteenToolsInOrderAsOneGroup)
 
     // Tools whose object kind the program does not have yet are offered greyed.
     EXPECT_TRUE(ui.ToolButtons[psLabel]->isEnabled());
+    EXPECT_TRUE(ui.ToolButtons[psDevezIvozi]->isEnabled());
     EXPECT_EQ(ui.ToolButtons[psCircleText]->isEnabled(), TGStickwellPanel32::kind(psCircleText) != nullptr);
 
     // Pressing a tool sets the panel's state; a dropped object returns to the selection tool.

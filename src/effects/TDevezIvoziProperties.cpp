@@ -1,0 +1,328 @@
+#include "TDevezIvoziProperties.h"
+
+#include "SampleObjectView.h"
+#include "TDevezIvozi.h"
+#include "TGBrushImageBrowser.h"
+#include "platform/CentreOver.h"
+#include "platform/ModalRunner.h"
+#include "surface/ColorCombo.h"
+#include "surface/DialogButtons.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W> W* named(W* widget, const char* name, const char* whatsThis)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setWhatsThis(QString::fromUtf8(whatsThis));
+    return widget;
+}
+
+QComboBox* list(const char* name, const QStringList& items, const char* whatsThis)
+{
+    auto* combo = named(new QComboBox, name, whatsThis);
+    combo->addItems(items);
+    return combo;
+}
+
+QSpinBox* spinner(const char* name, int lowest, int highest, int step, int start, const char* whatsThis)
+{
+    auto* box = named(new QSpinBox, name, whatsThis);
+    box->setRange(lowest, highest);
+    box->setSingleStep(step);
+    box->setValue(start);
+    return box;
+}
+
+ColorCombo* colorBox(const char* name, const char* whatsThis)
+{
+    return named(new ColorCombo, name, whatsThis);
+}
+
+// A panel without a frame whose rows are captioned controls.
+QWidget* panel(const char* name, const std::vector<std::pair<const char*, QWidget*>>& rows)
+{
+    auto* widget = new QWidget;
+    widget->setObjectName(QLatin1String(name));
+    auto* form = new QFormLayout(widget);
+    form->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [caption, control] : rows)
+        form->addRow(QString::fromUtf8(caption), control);
+    return widget;
+}
+
+// Panels that share one place: all in one grid cell, only the visible one shows.
+QWidget* sharedPlace(const std::vector<QWidget*>& panels)
+{
+    auto* place = new QWidget;
+    auto* grid = new QGridLayout(place);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* p : panels)
+        grid->addWidget(p, 0, 0, Qt::AlignTop);
+    return place;
+}
+
+} // namespace
+
+TDevezIvoziProperties::TDevezIvoziProperties(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Super Shape Properties"));
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    Sample = new TDevezIvozi(this);
+    Sample->SetBounds(10, 10, 96, 96);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(buildShapeGroup(), 0, 0);
+    grid->addWidget(buildSurfaceGroup(), 1, 0);
+    grid->addWidget(buildShadowGroup(), 0, 1);
+    grid->addWidget(buildOutlineGroup(), 1, 1);
+    grid->addWidget(buildSampleBox(), 0, 2, 2, 1);
+    grid->setColumnStretch(2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid, 1);
+    layout->addWidget(addDialogButtons(*this, 40011));
+    resize(592, 393);
+    connectControls();
+    SetVisiblePanels();
+    sw::centreOver(*this, parent ? parent->window() : nullptr);
+}
+
+TDevezIvoziProperties::~TDevezIvoziProperties() = default;
+
+QWidget* TDevezIvoziProperties::buildShapeGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Shape"));
+    ShapeCombo = list("ShapeCombo",
+                      {"Rectangle", "Round Rectangle", "Ellipse                  ", "Diamond", "Star",
+                       "Triangle Left", "Triangle Right", "Triangle Up", "Triangle Down"},
+                      "The figure of the shape.");
+    PointsOnStar = spinner("PointsOnStar", 5, 20, 1, 5, "How many points the star has.");
+    PercentinVector = spinner("PercentinVector", 0, 90, 5, 0,
+                              "How far the star's inner corners are pulled towards its centre, in percent.");
+    RoundPercent = spinner("RoundPercent", 0, 90, 5, 0,
+                           "The size of the rounded corners, in percent of the longer side.");
+    StarPanel =
+        panel("StarPanel", {{"Points On Star", PointsOnStar}, {"% of Inward Vector", PercentinVector}});
+    RRPanel = panel("RRPanel", {{"Round Percentage", RoundPercent}});
+    auto* column = new QVBoxLayout(group);
+    column->addWidget(ShapeCombo);
+    column->addWidget(sharedPlace({StarPanel, RRPanel}));
+    column->addStretch(1);
+    return group;
+}
+
+QWidget* TDevezIvoziProperties::buildSurfaceGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Surface"));
+    SurfaceTypeCombo = list("SurfaceTypeCombo", {"Transparent", "Solid", "Texture", "Gradient Fill"},
+                            "What fills the shape: nothing, one colour, a texture picture or a gradient.");
+    BackGroundColorCombo = colorBox("BackGroundColorCombo", "The colour of a solid surface.");
+    FillDirectionCombo = list("FillDirectionCombo", {"Up", "Down", "Left", "Right"},
+                              "The direction the gradient runs from the From colour to the To colour.");
+    BackGroundColorCombo2 = colorBox("BackGroundColorCombo2", "The colour the gradient starts with.");
+    GradientToColorCombo = colorBox("GradientToColorCombo", "The colour the gradient ends with.");
+    LoadImageButton = named(new QPushButton(QStringLiteral("Load Texture")), "LoadImageButton",
+                            "Choose a picture file whose pattern is repeated over the shape.");
+    PatternPanel = panel("PatternPanel", {{"Background Color", BackGroundColorCombo}});
+    FillPanel = panel("FillPanel", {{"Fill Direction", FillDirectionCombo},
+                                    {"From Color", BackGroundColorCombo2},
+                                    {"To Color", GradientToColorCombo}});
+    ImagePanel = panel("ImagePanel", {{"", LoadImageButton}});
+    auto* column = new QVBoxLayout(group);
+    column->addWidget(SurfaceTypeCombo);
+    column->addWidget(sharedPlace({PatternPanel, FillPanel, ImagePanel}));
+    column->addStretch(1);
+    return group;
+}
+
+QWidget* TDevezIvoziProperties::buildShadowGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Shadow"));
+    ShadowColorCombo = colorBox("ShadowColorCombo", "The colour of the shadow.");
+    ShadowOrientationCombo =
+        list("ShadowOrientationCombo", {"None", "Lower Right", "Upper Right", "Upper Left", "Lower Left"},
+             "The side the shadow falls on.");
+    ShadowDepthSpinner =
+        spinner("ShadowDepthSpinner", 0, 10, 1, 0, "How far the shadow stands out, in pixels.");
+    auto* form = new QFormLayout(group);
+    form->addRow(QStringLiteral("Shadow Color"), ShadowColorCombo);
+    form->addRow(QStringLiteral("Shadow Orientation"), ShadowOrientationCombo);
+    form->addRow(QStringLiteral("Shadow Depth"), ShadowDepthSpinner);
+    return group;
+}
+
+QWidget* TDevezIvoziProperties::buildOutlineGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Outline"));
+    OutlineColorCombo = colorBox("OutlineColorCombo", "The colour of the outline.");
+    OutlineStyleCombo =
+        list("OutlineStyleCombo",
+             {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line", "DashDotDot Line", "Clear"},
+             "How the outline is drawn; Clear draws none.");
+    OutLineWidthSpinner = spinner("OutLineWidthSpinner", 0, 10, 1, 0, "The width of the outline, in pixels.");
+    auto* form = new QFormLayout(group);
+    form->addRow(QStringLiteral("Outline Color"), OutlineColorCombo);
+    form->addRow(QStringLiteral("Outline Style"), OutlineStyleCombo);
+    form->addRow(QStringLiteral("Outline Width"), OutLineWidthSpinner);
+    return group;
+}
+
+QWidget* TDevezIvoziProperties::buildSampleBox()
+{
+    auto* group = new QGroupBox(QStringLiteral("Sample"));
+    SampleView = new SampleObjectView(*Sample);
+    SampleView->setObjectName(QStringLiteral("SampleView"));
+    SampleView->setWhatsThis(QStringLiteral("The shape as it will look with these settings."));
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll->setBackgroundRole(QPalette::Base);
+    scroll->setWidget(SampleView);
+    scroll->setMinimumSize(200, 200);
+    auto* column = new QVBoxLayout(group);
+    column->addWidget(scroll);
+    return group;
+}
+
+void TDevezIvoziProperties::connectControls()
+{
+    using S = TDevezIvozi;
+    const auto onIndex = [this](QComboBox* combo, auto apply) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, apply](int i) {
+            if (i < 0) return;
+            apply(i);
+            sampleChanged();
+        });
+    };
+    const auto onValue = [this](QSpinBox* box, auto apply) {
+        connect(box, &QSpinBox::valueChanged, this, [this, apply](int v) {
+            apply(v);
+            sampleChanged();
+        });
+    };
+    const auto onColor = [this](ColorCombo* combo, auto apply) {
+        connect(combo, &ColorCombo::colorChosen, this, [this, apply](TColor c) {
+            apply(c);
+            sampleChanged();
+        });
+    };
+    onIndex(ShapeCombo, [this](int i) {
+        Sample->SetShape(S::TGPShapeType(i));
+        SetVisiblePanels();
+    });
+    onValue(PointsOnStar, [this](int v) { Sample->SetVectors(v * 2); });
+    onValue(PercentinVector, [this](int v) { Sample->SetInVectorPercent(v); });
+    onValue(RoundPercent, [this](int v) { Sample->SetRoundPerc(v); });
+    onIndex(SurfaceTypeCombo, [this](int i) { surfaceChosen(i); });
+    connect(BackGroundColorCombo, &ColorCombo::colorChosen, this, &TDevezIvoziProperties::backColorChosen);
+    connect(BackGroundColorCombo2, &ColorCombo::colorChosen, this, &TDevezIvoziProperties::backColorChosen);
+    onIndex(FillDirectionCombo, [this](int i) { Sample->SetFillDirection(S::TFillDirection(i)); });
+    onColor(GradientToColorCombo, [this](TColor c) { Sample->SetGradientToColor(c); });
+    connect(LoadImageButton, &QPushButton::clicked, this, &TDevezIvoziProperties::LoadImageButtonClick);
+    onColor(ShadowColorCombo, [this](TColor c) { Sample->SetShadowColor(c); });
+    onIndex(ShadowOrientationCombo, [this](int i) { Sample->SetShadowOrient(S::TShadowOrient(i)); });
+    onValue(ShadowDepthSpinner, [this](int v) { Sample->SetShadowDepth(v); });
+    onColor(OutlineColorCombo, [this](TColor c) { Sample->SetOutlineColor(c); });
+    onIndex(OutlineStyleCombo, [this](int i) { Sample->SetOutlineStyle(TPenStyle(i)); });
+    onValue(OutLineWidthSpinner, [this](int v) { Sample->SetOutlineWidth(v); });
+}
+
+void TDevezIvoziProperties::sampleChanged()
+{
+    // A transparent sample refuses a shadow and a clear outline: the lists show what it took.
+    const QSignalBlocker a(ShadowOrientationCombo), b(OutlineStyleCombo);
+    ShadowOrientationCombo->setCurrentIndex(Sample->ShadowOrient());
+    OutlineStyleCombo->setCurrentIndex(Sample->OutlineStyle() <= psClear ? int(Sample->OutlineStyle()) : -1);
+    SampleView->refresh();
+}
+
+void TDevezIvoziProperties::backColorChosen(TColor color)
+{
+    // The solid colour and the gradient's start are one property: both boxes show it.
+    Sample->SetBackColor(color);
+    BackGroundColorCombo->setColor(color);
+    BackGroundColorCombo2->setColor(color);
+    sampleChanged();
+}
+
+void TDevezIvoziProperties::surfaceChosen(int index)
+{
+    Sample->SetSurfaceType(TDevezIvozi::TSurfaceType(index));
+    // The texture comes back after another surface discarded it.
+    if (index == TDevezIvozi::stBrushImage) Sample->SetImage(LastUsedImage);
+    SetVisiblePanels();
+}
+
+void TDevezIvoziProperties::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TDevezIvoziProperties::FormActivate()
+{
+    {
+        // Lists and colour boxes only show the sample's values; setting them is no choice.
+        const QSignalBlocker a(ShapeCombo), b(SurfaceTypeCombo), c(FillDirectionCombo),
+            d(ShadowOrientationCombo), e(OutlineStyleCombo);
+        ShapeCombo->setCurrentIndex(Sample->Shape() < ShapeCombo->count() ? int(Sample->Shape()) : -1);
+        SurfaceTypeCombo->setCurrentIndex(Sample->SurfaceType());
+        FillDirectionCombo->setCurrentIndex(Sample->FillDirection());
+        ShadowOrientationCombo->setCurrentIndex(Sample->ShadowOrient());
+        OutlineStyleCombo->setCurrentIndex(Sample->OutlineStyle() <= psClear ? int(Sample->OutlineStyle())
+                                                                             : -1);
+    }
+    BackGroundColorCombo->setColor(Sample->BackColor());
+    BackGroundColorCombo2->setColor(Sample->BackColor());
+    GradientToColorCombo->setColor(Sample->GradientToColor());
+    ShadowColorCombo->setColor(Sample->ShadowColor());
+    OutlineColorCombo->setColor(Sample->OutlineColor());
+    // Spin boxes keep to their range and report a change only when their number changes.
+    PointsOnStar->setValue(Sample->Vectors() / 2);
+    PercentinVector->setValue(Sample->InVectorPercent());
+    RoundPercent->setValue(Sample->RoundPerc());
+    ShadowDepthSpinner->setValue(Sample->ShadowDepth());
+    OutLineWidthSpinner->setValue(Sample->OutlineWidth());
+    SetVisiblePanels();
+    // An empty texture (another surface) leaves the last one for a later "Texture" choice.
+    if (!Sample->Image().isEmpty()) LastUsedImage = Sample->Image();
+    sampleChanged();
+}
+
+void TDevezIvoziProperties::SetVisiblePanels()
+{
+    StarPanel->setVisible(Sample->Shape() == TDevezIvozi::gstStar);
+    RRPanel->setVisible(Sample->Shape() == TDevezIvozi::gstRoundRect);
+    PatternPanel->setVisible(Sample->SurfaceType() == TDevezIvozi::stBrushPattern);
+    FillPanel->setVisible(Sample->SurfaceType() == TDevezIvozi::stGradientFill);
+    ImagePanel->setVisible(Sample->SurfaceType() == TDevezIvozi::stBrushImage);
+}
+
+void TDevezIvoziProperties::LoadImageButtonClick()
+{
+    TGBrushImageBrowser picker(this);
+    if (!LastTextureFile.isEmpty() && QFileInfo::exists(LastTextureFile))
+        picker.SelectFile(LastTextureFile);
+    else
+        picker.SetFolder(TGBrushImageBrowser::TextureFolder());
+    picker.ExampleDevezIvozi->CopyShapeFrom(*Sample);
+    picker.ExampleChanged();
+    sw::centreOver(picker, window());
+    if (sw::runModal(picker) == QDialog::Accepted) {
+        Sample->SetImage(picker.ExampleDevezIvozi->Image());
+        LastUsedImage = picker.ExampleDevezIvozi->Image();
+        LastTextureFile = picker.SelectedFile();
+    }
+    FormActivate();
+}
