@@ -169,7 +169,10 @@ QImage TGImage::drawnBitmap(QSize size) const
 void TGImage::Paint(QPainter& painter)
 {
     const QRect box(0, 0, Width(), Height());
-    QImage offscreen(box.size(), QImage::Format_RGB32);
+    // At the screen's own pixel density, so a picture stays sharp on a high-resolution screen.
+    const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage offscreen(box.size() * density, QImage::Format_RGB32);
+    offscreen.setDevicePixelRatio(density);
     offscreen.fill(Qt::white);
     QPainter p(&offscreen);
     if (HoldsBitmap() && !bitmap.isNull()) p.drawImage(box, drawnBitmap(box.size()));
