@@ -1,6 +1,7 @@
 #include "StoredPicture.h"
 
 #include "StreamError.h"
+#include "platform/LittleEndian.h"
 #include "platform/WindowsMetafile.h"
 
 #include <QBuffer>
@@ -8,22 +9,7 @@
 
 namespace {
 
-uint32_t u32(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<uint32_t>(b.constData() + at);
-}
-
-void put16(QByteArray& b, uint16_t v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char(v >> 8));
-}
-
-void put32(QByteArray& b, uint32_t v)
-{
-    put16(b, uint16_t(v & 0xFFFF));
-    put16(b, uint16_t(v >> 16));
-}
+using namespace sw::le;
 
 StreamError invalidBitmap()
 {

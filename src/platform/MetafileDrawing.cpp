@@ -1,6 +1,7 @@
 #include "MetafileDrawing.h"
 
 #include "IsolatedRun.h"
+#include "LittleEndian.h"
 #include "WindowsMetafile.h"
 
 #include <QPainter>
@@ -10,15 +11,12 @@
 
 namespace sw {
 
+using namespace le;
+
 namespace {
 
 constexpr uint32_t extTextOutA = 83, extTextOutW = 84, gdiComment = 70;
 constexpr uint32_t glyphIndexOption = 0x10;
-
-uint32_t u32(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<uint32_t>(b.constData() + at);
-}
 
 // Text given as glyph numbers makes the converter look the font up through fontconfig and then
 // shut fontconfig down under the program's own feet, which ends the process. Such texts become

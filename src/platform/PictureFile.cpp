@@ -1,5 +1,6 @@
 #include "PictureFile.h"
 
+#include "LittleEndian.h"
 #include "PcxDecoder.h"
 #include "RegularFile.h"
 #include "TgaDecoder.h"
@@ -13,17 +14,9 @@
 
 namespace sw {
 
+using namespace le;
+
 namespace {
-
-uint32_t u32(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<uint32_t>(b.constData() + at);
-}
-
-uint16_t u16(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<uint16_t>(b.constData() + at);
-}
 
 LoadedPicture failed()
 {
