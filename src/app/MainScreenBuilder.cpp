@@ -28,40 +28,26 @@ struct ToolDefinition {
     const char* name;
     const char* hint;
     const char* glyph;
-    const char* note; // what the mouse-help button tells about it
 };
 
 // In tool bar order. "\r" in a hint is a line break.
 constexpr ToolDefinition tools[] = {
-    {psPointing, "Pointerbutton", "Selection tool", "pointer",
-     "Selects, moves and sizes objects. Click an object to select it, Shift+click to add it to the "
-     "selection, or drag a rectangle around several objects. Right-click for the object's commands."},
-    {psLabel, "DrawLabelButton", "Text tool", "text",
-     "Drag a rectangle on the label to place one line of text."},
-    {psMultiLineLabel, "DrawMLTextButton", "Multi-line text tool", "multiline",
-     "Drag a rectangle to place a block of several lines in one font, such as an address."},
-    {psCounterLabel, "DrawCounterbutton", "Counter tool", "counter",
-     "Drag a rectangle to place a number that goes up from label to label as you print."},
-    {psSymbolLabel, "DrawSymbolButton", "Symbol tool", "symbol",
-     "Drag a rectangle to place one character of a symbol font."},
-    {psRectangle, "DrawRectanglebutton", "Rectangle tool", "rectangle",
-     "Drag to draw a rectangle. Right-click it for its pen, fill and colours."},
-    {psEllipse, "DrawEllipseButton", "Ellipse tool", "ellipse", "Drag to draw an ellipse or a circle."},
-    {psRoundRectangle, "DrawRoundrectbutton", "Round Rectangle tool", "roundrect",
-     "Drag to draw a rectangle with rounded corners."},
-    {psLine, "DrawLinebutton", "Line Tool", "line",
-     "Drag to draw a line; right-click it to choose its direction."},
-    {psImage, "DrawImageButton", "Clip Art Tool", "clipart",
-     "Drag a rectangle, then choose a picture file to place on the label."},
-    {psDevezIvozi, "DrawDevezivozi", "Devezivozi tool \rMulti-purpose shapes and surfaces", "devezivozi",
-     "Drag a rectangle for a shape filled with a gradient or a texture, with outline and shadow."},
-    {psRichLabel, "DrawRichText", "Rich Text tool \rMixed fonts, colors and styles", "richtext",
-     "Drag a rectangle for text with mixed fonts, colours and styles."},
+    {psPointing, "Pointerbutton", "Selection tool", "pointer"},
+    {psLabel, "DrawLabelButton", "Text tool", "text"},
+    {psMultiLineLabel, "DrawMLTextButton", "Multi-line text tool", "multiline"},
+    {psCounterLabel, "DrawCounterbutton", "Counter tool", "counter"},
+    {psSymbolLabel, "DrawSymbolButton", "Symbol tool", "symbol"},
+    {psRectangle, "DrawRectanglebutton", "Rectangle tool", "rectangle"},
+    {psEllipse, "DrawEllipseButton", "Ellipse tool", "ellipse"},
+    {psRoundRectangle, "DrawRoundrectbutton", "Round Rectangle tool", "roundrect"},
+    {psLine, "DrawLinebutton", "Line Tool", "line"},
+    {psImage, "DrawImageButton", "Clip Art Tool", "clipart"},
+    {psDevezIvozi, "DrawDevezivozi", "Devezivozi tool \rMulti-purpose shapes and surfaces", "devezivozi"},
+    {psRichLabel, "DrawRichText", "Rich Text tool \rMixed fonts, colors and styles", "richtext"},
     {psZerizEror, "DrawZerizErorButton",
-     "ZerizEror tool \rSpecial Effects Text - fill with gradients or bitmaps", "zerizeror",
-     "Drag a rectangle for large text filled with a gradient or a picture."},
+     "ZerizEror tool \rSpecial Effects Text - fill with gradients or bitmaps", "zerizeror"},
     {psCircleText, "DrawCircleTextbutton", "CircleText Tool \rCircular or semi-circular text using any font",
-     "circletext", "Drag a rectangle for text set along a circle or an arc."},
+     "circletext"},
 };
 
 QString hintText(const char* hint)
@@ -184,7 +170,6 @@ void MainScreenBuilder::buildToolBar(QMainWindow& window, MainScreenUi& ui)
     ui.ToolGroup->setExclusive(true);
     for (const ToolDefinition& t : tools) {
         QToolButton* b = toolButton(t.name, t.hint, t.glyph, true);
-        b->setWhatsThis(QString::fromLatin1(t.note));
         // A tool whose object kind this build does not have would draw nothing: offer it greyed.
         b->setEnabled(t.state == psPointing || TGStickwellPanel32::kind(t.state) != nullptr);
         ui.ToolButtons[t.state] = b;
@@ -206,6 +191,7 @@ void MainScreenBuilder::buildToolBar(QMainWindow& window, MainScreenUi& ui)
         QStringLiteral("Press plus (+) or minus (-) to \rincrease or decrease the zoom percentage")
             .replace('\r', '\n');
     auto* magnifier = new QLabel;
+    magnifier->setObjectName(QStringLiteral("ZoomGlyph"));
     magnifier->setPixmap(glyph("zoom").pixmap(QSize(18, 18)));
     magnifier->setToolTip(zoomHint);
     row->addWidget(magnifier);
@@ -240,18 +226,6 @@ void MainScreenBuilder::buildToolBar(QMainWindow& window, MainScreenUi& ui)
     ui.ShowGrid = toolButton("ShowGrid", "Show grid toggle", "grid", true);
     ui.SnapToGrid = toolButton("SnapToGrid", "Snap to Grid toggle", "snap", true);
     ui.ShowArt = toolButton("ShowArt", "Show art toggle", "art", true);
-    ui.ShowGrid->setWhatsThis(
-        QStringLiteral("Shows a grid of green dots on the label. The grid is never printed."));
-    ui.SnapToGrid->setWhatsThis(
-        QStringLiteral("While down, moving and sizing objects with the mouse stops on the grid."));
-    ui.ShowArt->setWhatsThis(
-        QStringLiteral("Shows a picture of the label stock behind the design, when the stock has one. "
-                       "The picture is never printed."));
-    for (QWidget* w : {static_cast<QWidget*>(magnifier), static_cast<QWidget*>(ui.ZoomSpinnerUp),
-                       static_cast<QWidget*>(ui.ZoomSpinnerDown), static_cast<QWidget*>(ui.ZoomLabel)})
-        w->setWhatsThis(
-            QStringLiteral("Enlarges or reduces the label on the screen, from 50% to 150%. The plus and "
-                           "minus keys of the numeric keypad do the same."));
     row->addWidget(ui.ShowGrid);
     row->addWidget(ui.SnapToGrid);
     row->addWidget(ui.ShowArt);
@@ -280,9 +254,6 @@ void MainScreenBuilder::buildDesignArea(QMainWindow& window, MainScreenUi& ui)
     auto* canvas = new DesignCanvas;
     ui.LabelPanel = new TGStickwellPanel32;
     ui.LabelPanel->setObjectName(QStringLiteral("LabelPanel"));
-    ui.LabelPanel->setWhatsThis(
-        QStringLiteral("One label of the sheet, enlarged. Everything on it is printed on every "
-                       "label position you choose. Right-click for the label's commands."));
     canvas->setPanel(ui.LabelPanel, PanelLeft, PanelTop);
     area->setWidget(canvas);
     canvas->watchViewport(area->viewport());
@@ -319,16 +290,6 @@ void MainScreenBuilder::buildBottomBar(MainScreenUi& ui)
     ui.MouseHelpButton->setFocusPolicy(Qt::NoFocus);
     ui.MouseHelpButton->setToolTip(
         QStringLiteral("Click here, then click anything in the window to see what it does"));
-    ui.PrintButton->setWhatsThis(
-        QStringLiteral("Choose the label positions and the number of sheets, then print or preview."));
-    ui.QuickTipsButton->setWhatsThis(QStringLiteral("Answers to the questions people ask most."));
-    ui.SaveButton->setWhatsThis(QStringLiteral("Saves your changes. Shown while there are unsaved changes."));
-    ui.CancelButton->setWhatsThis(
-        QStringLiteral("Throws away the changes made since the design was last saved."));
-    ui.HelpButton->setWhatsThis(QStringLiteral("Opens the help on the main window."));
-    ui.ExitButton->setWhatsThis(QStringLiteral("Ends the program; you are asked to save unsaved changes."));
-    ui.MouseHelpButton->setWhatsThis(
-        QStringLiteral("Click this button, then click any control to see what it does."));
     ui.SaveButton->hide();
     ui.CancelButton->hide();
     row->addWidget(ui.PrintButton);

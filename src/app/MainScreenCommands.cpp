@@ -1,13 +1,18 @@
 #include "MainScreenCommands.h"
 
+#include "ConfigurationReport.h"
 #include "Guarded.h"
 #include "ProgramInfo.h"
 #include "TAboutBox.h"
+#include "TConfigurationInfo.h"
 #include "TPrintFineTune.h"
 #include "TSWMainScreen.h"
+#include "help/TAssistantPip.h"
+#include "platform/CentreOver.h"
 #include "platform/Help.h"
 #include "platform/Hints.h"
 #include "platform/MessageService.h"
+#include "platform/ModalRunner.h"
 #include "platform/PrinterNudges.h"
 #include "printing/LabelPrintCommand.h"
 #include "report/TReportPrinter.h"
@@ -18,7 +23,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
-#include <QWhatsThis>
 
 namespace {
 constexpr int FaqTopic = 911;
@@ -120,16 +124,20 @@ void MainScreenCommands::ShowHintsClick()
 
 void MainScreenCommands::QuickTipsClick()
 {
-    // The questions people ask first, until the tips assistant has its own window.
-    sw::showHelpTopic(FaqTopic);
+    w.Assistant().Show();
 }
 
 void MainScreenCommands::ConfigurationClick()
 {
-    sw::messages().information(QStringLiteral("The configuration report is not available in this version."));
+    TConfigurationInfo info(&w);
+    info.AddLines(ConfigurationReport::reportLines(QDate::currentDate(),
+                                                   ConfigurationReport::gatherSystemFacts(),
+                                                   Preferences::iniFileName(), w.Prefs()));
+    sw::centreOver(info, &w);
+    sw::runModal(info);
 }
 
 void MainScreenCommands::MouseHelpClick()
 {
-    QWhatsThis::enterWhatsThisMode();
+    sw::enterWhatsThisMode(&w);
 }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 TPrintFineTune::TPrintFineTune(const sw::PrinterNudges& initial, QWidget* parent) : QDialog(parent)
 {
@@ -60,8 +59,7 @@ TPrintFineTune::TPrintFineTune(const sw::PrinterNudges& initial, QWidget* parent
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(defaultButton, &QPushButton::clicked, this, &TPrintFineTune::DefaultButtonClick);
     connect(helpButton, &QPushButton::clicked, this, [] { sw::showHelpTopic(HelpTopic); });
-    connect(mouseHelp, &QToolButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    defaultButton->setWhatsThis(QStringLiteral("Sets all four nudges back to None."));
+    connect(mouseHelp, &QToolButton::clicked, this, [this] { sw::enterWhatsThisMode(this); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(defaultButton);
@@ -88,7 +86,6 @@ QWidget* TPrintFineTune::buildPanel(Nudge which, const QString& title, const QSt
 {
     auto* box = new QGroupBox(title);
     box->setObjectName(name + QStringLiteral("Panel"));
-    box->setWhatsThis(explanation);
 
     auto* up = new QToolButton;
     up->setObjectName(name + QStringLiteral("Up"));

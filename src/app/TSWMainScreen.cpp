@@ -13,6 +13,7 @@
 #include "TMRUMenuItem.h"
 #include "ZoomControl.h"
 #include "document/TGLabelObjectFiler.h"
+#include "help/TAssistantPip.h"
 #include "platform/Hints.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
@@ -66,6 +67,8 @@ TSWMainScreen::TSWMainScreen(QWidget* parent) : QMainWindow(parent)
     zoom = std::make_unique<ZoomControl>(*this);
     commands = std::make_unique<MainScreenCommands>(*this);
     history = new DesignHistory(*this);
+    assistant = new TAssistantPip(this);
+    assistant->SetTopics(sw::shippedAssistantTopics());
 
     busy = true;
     printerAvailable = false;

@@ -24,6 +24,7 @@ class TMRUFileList;
 class TReportPrinter;
 class ZoomControl;
 struct DesignSnapshot;
+class TAssistantPip;
 
 class TSWMainScreen : public QMainWindow {
     Q_OBJECT
@@ -60,6 +61,8 @@ public:
     ZoomControl& Zoom() const { return *zoom; }
     MainScreenCommands& Commands() const { return *commands; }
     DesignHistory& History() const { return *history; }
+    // The quick-tips assistant ("Quick tips").
+    TAssistantPip& Assistant() const { return *assistant; }
 
     // Change tracking.
     void SetChangesMade(bool flag);
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<FileCommands> files;
     std::unique_ptr<LayoutCommands> layouts;
     std::unique_ptr<ZoomControl> zoom;
+    TAssistantPip* assistant = nullptr; // a child of the window
     std::unique_ptr<MainScreenCommands> commands;
     DesignHistory* history = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "StartUp.h"
 #include "TSWMainScreen.h"
 #include "help/HelpWindow.h"
+#include "help/WindowNotes.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterCheck.h"
 #include "platform/ProgramDirectory.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     StartUp::registerWineFonts();
     registerAllObjectKinds();
     HelpWindow::install();
+    WindowNotes::install();
     // The start-up printer check asks the program's printer list (CUPS queues plus the PDF printer).
     sw::setPrinterCheck(&ReportPrinterList::printerAvailable);
 

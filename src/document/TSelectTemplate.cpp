@@ -16,7 +16,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 #include <algorithm>
 #include <numeric>
 
@@ -162,7 +161,7 @@ void TSelectTemplate::buildForm()
     connect(OKButton, &QPushButton::clicked, this, &TSelectTemplate::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpButton, &QPushButton::clicked, this, [] { sw::showHelpTopic(HelpTopic); });
-    connect(mouseHelp, &QToolButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(mouseHelp, &QToolButton::clicked, this, [this] { sw::enterWhatsThisMode(this); });
 }
 
 void TSelectTemplate::setCurrentLayout(const QString& templateName, const QString& printerType,

@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QWhatsThis>
 #include <cmath>
 
 namespace {
@@ -188,7 +187,7 @@ void TUserEditLabelLayout::buildForm()
     connect(OKButton, &QPushButton::clicked, this, &TUserEditLabelLayout::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpButton, &QPushButton::clicked, this, [] { sw::showHelpTopic(HelpTopic); });
-    connect(mouseHelp, &QToolButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(mouseHelp, &QToolButton::clicked, this, [this] { sw::enterWhatsThisMode(this); });
 }
 
 std::array<NumericField*, TUserEditLabelLayout::MeasureCount> TUserEditLabelLayout::measureFields() const

@@ -23,10 +23,9 @@
 
 namespace {
 
-template <class W> W* named(W* widget, const char* name, const char* whatsThis)
+template <class W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setWhatsThis(QLatin1String(whatsThis));
     return widget;
 }
 
@@ -47,9 +46,9 @@ private:
     TGPCircleText& sample;
 };
 
-QSlider* trackBar(const char* name, const char* whatsThis, QWidget* parent)
+QSlider* trackBar(const char* name, QWidget* parent)
 {
-    auto* bar = named(new QSlider(Qt::Horizontal, parent), name, whatsThis);
+    auto* bar = named(new QSlider(Qt::Horizontal, parent), name);
     bar->setRange(1, 4);
     bar->setPageStep(1);
     bar->setTickPosition(QSlider::TicksBelow);
@@ -93,7 +92,7 @@ QWidget* TCircleTextProperties::buildSampleColumn()
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    Panel1 = named(new QScrollArea(column), "Panel1", "The text as it will look on the label.");
+    Panel1 = named(new QScrollArea(column), "Panel1");
     Panel1->setFixedSize(298, 334);
     Panel1->setBackgroundRole(QPalette::Base);
     QPalette white = Panel1->palette();
@@ -104,11 +103,9 @@ QWidget* TCircleTextProperties::buildSampleColumn()
     layout->addWidget(Panel1);
 
     auto* zoom = new QHBoxLayout;
-    ZoomMinusButton = named(new QPushButton(QStringLiteral("-"), column), "ZoomMinusButton",
-                            "Shows the sample smaller, down to 50 %, to see a large object whole.");
-    ZoomPlusButton = named(new QPushButton(QStringLiteral("+"), column), "ZoomPlusButton",
-                           "Shows the sample larger, up to 100 %.");
-    ZoomLabel = named(new QLabel(QStringLiteral("100%"), column), "ZoomLabel", "The sample's zoom.");
+    ZoomMinusButton = named(new QPushButton(QStringLiteral("-"), column), "ZoomMinusButton");
+    ZoomPlusButton = named(new QPushButton(QStringLiteral("+"), column), "ZoomPlusButton");
+    ZoomLabel = named(new QLabel(QStringLiteral("100%"), column), "ZoomLabel");
     for (QPushButton* b : {ZoomMinusButton, ZoomPlusButton}) {
         b->setAutoDefault(false);
         b->setFixedWidth(30);
@@ -135,7 +132,7 @@ QWidget* TCircleTextProperties::buildSettingsColumn()
         grid->addWidget(label, row++, 0, 1, 2);
     };
 
-    CaptionText = named(new QLineEdit(column), "CaptionText", "The text set along the circle.");
+    CaptionText = named(new QLineEdit(column), "CaptionText");
     caption(QStringLiteral("&Text"), CaptionText);
     grid->addWidget(CaptionText, row++, 0, 1, 2);
     connect(CaptionText, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -144,9 +141,9 @@ QWidget* TCircleTextProperties::buildSettingsColumn()
     });
 
     const auto bar = [&](QSlider*& slider, QLabel*& shown, const char* name, const char* labelName,
-                         const QString& title, const char* whatsThis, auto apply) {
-        slider = trackBar(name, whatsThis, column);
-        shown = named(new QLabel(degreesText(1), column), labelName, whatsThis);
+                         const QString& title, auto apply) {
+        slider = trackBar(name, column);
+        shown = named(new QLabel(degreesText(1), column), labelName);
         caption(title, slider);
         grid->addWidget(slider, row, 0);
         grid->addWidget(shown, row++, 1);
@@ -157,18 +154,14 @@ QWidget* TCircleTextProperties::buildSettingsColumn()
         });
     };
     bar(DegreesBar, DegreesLabel, "DegreesBar", "DegreesLabel", QStringLiteral("Degrees"),
-        "How much of a circle the text runs along: a quarter, a half, three quarters or all of it.",
         [this](TGPCircleText::TDegrees v) { sample->SetDegrees(v); });
     bar(StartingAngleBar, StartingAngleLabel, "StartingAngleBar", "StartingAngleLabel",
         QStringLiteral("Starting Angle"),
-        "Where the text starts: 90 at the top, 180 at the left, 270 at the bottom, 360 at the right.",
         [this](TGPCircleText::TDegrees v) { sample->SetStartingVector(v); });
 
-    cbDrawLettersAngled = named(new QCheckBox(QStringLiteral("Angled Characters"), column),
-                                "cbDrawLettersAngled", "Turns each character to follow the circle.");
-    cbMirrored = named(new QCheckBox(QStringLiteral("Mirrored"), column), "cbMirrored",
-                       "Reverses the text and turns its characters to read from inside the circle "
-                       "(with angled characters only).");
+    cbDrawLettersAngled =
+        named(new QCheckBox(QStringLiteral("Angled Characters"), column), "cbDrawLettersAngled");
+    cbMirrored = named(new QCheckBox(QStringLiteral("Mirrored"), column), "cbMirrored");
     grid->addWidget(cbDrawLettersAngled, row++, 0, 1, 2);
     grid->addWidget(cbMirrored, row++, 0, 1, 2);
     connect(cbDrawLettersAngled, &QCheckBox::toggled, this, [this](bool on) {
@@ -180,7 +173,7 @@ QWidget* TCircleTextProperties::buildSettingsColumn()
         sampleChanged();
     });
 
-    FontColorButton = named(new ColorCombo(column), "FontColorButton", "The colour of the text.");
+    FontColorButton = named(new ColorCombo(column), "FontColorButton");
     caption(QStringLiteral("Font Color"), FontColorButton);
     grid->addWidget(FontColorButton, row++, 0, 1, 2);
     connect(FontColorButton, &ColorCombo::colorChosen, this, [this](TColor color) {
@@ -191,19 +184,19 @@ QWidget* TCircleTextProperties::buildSettingsColumn()
     });
 
     auto* fontRow = new QHBoxLayout;
-    Fontbutton = named(new QPushButton(QStringLiteral("Select Font"), column), "Fontbutton",
-                       "Chooses the font of the text.");
+    Fontbutton = named(new QPushButton(QStringLiteral("Select Font"), column), "Fontbutton");
     Fontbutton->setAutoDefault(false);
     connect(Fontbutton, &QPushButton::clicked, this, &TCircleTextProperties::FontbuttonClick);
-    RapidChangeFontSize = named(new QWidget(column), "RapidChangeFontSize",
-                                "Makes the font 5 points larger (up to 150) or smaller (down to 10).");
+    RapidChangeFontSize = named(new QWidget(column), "RapidChangeFontSize");
     auto* arrows = new QVBoxLayout(RapidChangeFontSize);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
     FontSizeUp = new QToolButton(RapidChangeFontSize);
     FontSizeUp->setObjectName(QStringLiteral("FontSizeUp"));
+    FontSizeUp->setObjectName(QStringLiteral("FontSizeUp"));
     FontSizeUp->setArrowType(Qt::UpArrow);
     FontSizeDown = new QToolButton(RapidChangeFontSize);
+    FontSizeDown->setObjectName(QStringLiteral("FontSizeDown"));
     FontSizeDown->setObjectName(QStringLiteral("FontSizeDown"));
     FontSizeDown->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {FontSizeUp, FontSizeDown}) {

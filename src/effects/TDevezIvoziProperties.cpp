@@ -23,32 +23,31 @@
 
 namespace {
 
-template <class W> W* named(W* widget, const char* name, const char* whatsThis)
+template <class W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setWhatsThis(QString::fromUtf8(whatsThis));
     return widget;
 }
 
-QComboBox* list(const char* name, const QStringList& items, const char* whatsThis)
+QComboBox* list(const char* name, const QStringList& items)
 {
-    auto* combo = named(new QComboBox, name, whatsThis);
+    auto* combo = named(new QComboBox, name);
     combo->addItems(items);
     return combo;
 }
 
-QSpinBox* spinner(const char* name, int lowest, int highest, int step, int start, const char* whatsThis)
+QSpinBox* spinner(const char* name, int lowest, int highest, int step, int start)
 {
-    auto* box = named(new QSpinBox, name, whatsThis);
+    auto* box = named(new QSpinBox, name);
     box->setRange(lowest, highest);
     box->setSingleStep(step);
     box->setValue(start);
     return box;
 }
 
-ColorCombo* colorBox(const char* name, const char* whatsThis)
+ColorCombo* colorBox(const char* name)
 {
-    return named(new ColorCombo, name, whatsThis);
+    return named(new ColorCombo, name);
 }
 
 // A panel without a frame whose rows are captioned controls.
@@ -104,15 +103,12 @@ TDevezIvoziProperties::~TDevezIvoziProperties() = default;
 QWidget* TDevezIvoziProperties::buildShapeGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Shape"));
-    ShapeCombo = list("ShapeCombo",
-                      {"Rectangle", "Round Rectangle", "Ellipse                  ", "Diamond", "Star",
-                       "Triangle Left", "Triangle Right", "Triangle Up", "Triangle Down"},
-                      "The figure of the shape.");
-    PointsOnStar = spinner("PointsOnStar", 5, 20, 1, 5, "How many points the star has.");
-    PercentinVector = spinner("PercentinVector", 0, 90, 5, 0,
-                              "How far the star's inner corners are pulled towards its centre, in percent.");
-    RoundPercent = spinner("RoundPercent", 0, 90, 5, 0,
-                           "The size of the rounded corners, in percent of the longer side.");
+    ShapeCombo =
+        list("ShapeCombo", {"Rectangle", "Round Rectangle", "Ellipse                  ", "Diamond", "Star",
+                            "Triangle Left", "Triangle Right", "Triangle Up", "Triangle Down"});
+    PointsOnStar = spinner("PointsOnStar", 5, 20, 1, 5);
+    PercentinVector = spinner("PercentinVector", 0, 90, 5, 0);
+    RoundPercent = spinner("RoundPercent", 0, 90, 5, 0);
     StarPanel =
         panel("StarPanel", {{"Points On Star", PointsOnStar}, {"% of Inward Vector", PercentinVector}});
     RRPanel = panel("RRPanel", {{"Round Percentage", RoundPercent}});
@@ -126,15 +122,12 @@ QWidget* TDevezIvoziProperties::buildShapeGroup()
 QWidget* TDevezIvoziProperties::buildSurfaceGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Surface"));
-    SurfaceTypeCombo = list("SurfaceTypeCombo", {"Transparent", "Solid", "Texture", "Gradient Fill"},
-                            "What fills the shape: nothing, one colour, a texture picture or a gradient.");
-    BackGroundColorCombo = colorBox("BackGroundColorCombo", "The colour of a solid surface.");
-    FillDirectionCombo = list("FillDirectionCombo", {"Up", "Down", "Left", "Right"},
-                              "The direction the gradient runs from the From colour to the To colour.");
-    BackGroundColorCombo2 = colorBox("BackGroundColorCombo2", "The colour the gradient starts with.");
-    GradientToColorCombo = colorBox("GradientToColorCombo", "The colour the gradient ends with.");
-    LoadImageButton = named(new QPushButton(QStringLiteral("Load Texture")), "LoadImageButton",
-                            "Choose a picture file whose pattern is repeated over the shape.");
+    SurfaceTypeCombo = list("SurfaceTypeCombo", {"Transparent", "Solid", "Texture", "Gradient Fill"});
+    BackGroundColorCombo = colorBox("BackGroundColorCombo");
+    FillDirectionCombo = list("FillDirectionCombo", {"Up", "Down", "Left", "Right"});
+    BackGroundColorCombo2 = colorBox("BackGroundColorCombo2");
+    GradientToColorCombo = colorBox("GradientToColorCombo");
+    LoadImageButton = named(new QPushButton(QStringLiteral("Load Texture")), "LoadImageButton");
     PatternPanel = panel("PatternPanel", {{"Background Color", BackGroundColorCombo}});
     FillPanel = panel("FillPanel", {{"Fill Direction", FillDirectionCombo},
                                     {"From Color", BackGroundColorCombo2},
@@ -150,12 +143,10 @@ QWidget* TDevezIvoziProperties::buildSurfaceGroup()
 QWidget* TDevezIvoziProperties::buildShadowGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Shadow"));
-    ShadowColorCombo = colorBox("ShadowColorCombo", "The colour of the shadow.");
+    ShadowColorCombo = colorBox("ShadowColorCombo");
     ShadowOrientationCombo =
-        list("ShadowOrientationCombo", {"None", "Lower Right", "Upper Right", "Upper Left", "Lower Left"},
-             "The side the shadow falls on.");
-    ShadowDepthSpinner =
-        spinner("ShadowDepthSpinner", 0, 10, 1, 0, "How far the shadow stands out, in pixels.");
+        list("ShadowOrientationCombo", {"None", "Lower Right", "Upper Right", "Upper Left", "Lower Left"});
+    ShadowDepthSpinner = spinner("ShadowDepthSpinner", 0, 10, 1, 0);
     auto* form = new QFormLayout(group);
     form->addRow(QStringLiteral("Shadow Color"), ShadowColorCombo);
     form->addRow(QStringLiteral("Shadow Orientation"), ShadowOrientationCombo);
@@ -166,12 +157,10 @@ QWidget* TDevezIvoziProperties::buildShadowGroup()
 QWidget* TDevezIvoziProperties::buildOutlineGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Outline"));
-    OutlineColorCombo = colorBox("OutlineColorCombo", "The colour of the outline.");
-    OutlineStyleCombo =
-        list("OutlineStyleCombo",
-             {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line", "DashDotDot Line", "Clear"},
-             "How the outline is drawn; Clear draws none.");
-    OutLineWidthSpinner = spinner("OutLineWidthSpinner", 0, 10, 1, 0, "The width of the outline, in pixels.");
+    OutlineColorCombo = colorBox("OutlineColorCombo");
+    OutlineStyleCombo = list("OutlineStyleCombo", {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line",
+                                                   "DashDotDot Line", "Clear"});
+    OutLineWidthSpinner = spinner("OutLineWidthSpinner", 0, 10, 1, 0);
     auto* form = new QFormLayout(group);
     form->addRow(QStringLiteral("Outline Color"), OutlineColorCombo);
     form->addRow(QStringLiteral("Outline Style"), OutlineStyleCombo);
@@ -184,7 +173,6 @@ QWidget* TDevezIvoziProperties::buildSampleBox()
     auto* group = new QGroupBox(QStringLiteral("Sample"));
     SampleView = new SampleObjectView(*Sample);
     SampleView->setObjectName(QStringLiteral("SampleView"));
-    SampleView->setWhatsThis(QStringLiteral("The shape as it will look with these settings."));
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("ScrollBox1"));
     scroll->setBackgroundRole(QPalette::Base);

@@ -6,7 +6,7 @@ TGBrushImageBrowser::TGBrushImageBrowser(QWidget* parent) : TextureBrowser(paren
 {
     ExampleDevezIvozi = new TDevezIvozi(this);
     ExampleDevezIvozi->SetBounds(9, 10, 75, 75);
-    showExample(*ExampleDevezIvozi, QStringLiteral("The shape with the chosen texture."));
+    showExample(*ExampleDevezIvozi);
 }
 
 void TGBrushImageBrowser::setExampleTexture(const SurfaceTexture& texture)

@@ -24,11 +24,8 @@ TextureBrowser::TextureBrowser(QWidget* parent) : QDialog(parent)
     lists = new PictureFolderLists(TexturePatterns(), this);
     DirectoryListBox1 = lists->folderTree();
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setWhatsThis(QStringLiteral("The folders; choose one to list its texture pictures."));
     FileListBox1 = lists->fileList();
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setWhatsThis(
-        QStringLiteral("The pictures in the folder; choose one to try it as the texture."));
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setBackgroundRole(QPalette::Base);
@@ -47,11 +44,10 @@ TextureBrowser::TextureBrowser(QWidget* parent) : QDialog(parent)
 
 TextureBrowser::~TextureBrowser() = default;
 
-void TextureBrowser::showExample(TGGraphicControl& example, const QString& whatsThis)
+void TextureBrowser::showExample(TGGraphicControl& example)
 {
     exampleView = new SampleObjectView(example);
     ScrollBox1->setWidget(exampleView);
-    ScrollBox1->setWhatsThis(whatsThis);
 }
 
 // Beside the program in its build folder, in the shared data folder once installed.

@@ -42,7 +42,7 @@ public:
 protected:
     explicit TextureBrowser(QWidget* parent);
     // Shows the example (owned by the picker) in the white box; called once by the picker.
-    void showExample(TGGraphicControl& example, const QString& whatsThis);
+    void showExample(TGGraphicControl& example);
     // The example takes the texture of the chosen file (empty when it did not load).
     virtual void setExampleTexture(const SurfaceTexture& texture) = 0;
 

@@ -54,9 +54,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* contents = toolButton(QStringLiteral("&Contents"));
     contents->setObjectName(QStringLiteral("ContentsButton"));
     backButton = toolButton(QStringLiteral("&Back"));
+    backButton->setObjectName(QStringLiteral("BackButton"));
     backButton->setArrowType(Qt::LeftArrow);
     backButton->setEnabled(false);
     forwardButton = toolButton(QStringLiteral("&Forward"));
+    forwardButton->setObjectName(QStringLiteral("ForwardButton"));
     forwardButton->setArrowType(Qt::RightArrow);
     forwardButton->setEnabled(false);
 

@@ -42,11 +42,11 @@ private:
     TGPLabel& label;
 };
 
-QComboBox* list(const QStringList& items, const QString& whatsThis, QWidget* parent)
+QComboBox* list(const QStringList& items, const char* name, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
     combo->addItems(items);
-    combo->setWhatsThis(whatsThis);
     return combo;
 }
 
@@ -78,21 +78,21 @@ void TGFont3DEffects::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
     samplePanel = new SampleFrame(*sample, this);
-    samplePanel->setWhatsThis(QStringLiteral("The text as it will look with these settings."));
+    samplePanel->setObjectName(QStringLiteral("Sample"));
     layout->addWidget(samplePanel, 0, Qt::AlignHCenter);
 
-    shadowDirection = list({"None", "Right", "Left", "Lower Right", "Lower Left", "Down"},
-                           QStringLiteral("Where the shadow falls from the text."), this);
-    shadowDepth = list(depths(), QStringLiteral("How far the shadow stands off the text."), this);
-    highlightDirection = list({"None", "Right", "Left", "Upper Right", "Upper Left", "Up"},
-                              QStringLiteral("Where the highlight lies from the text."), this);
-    highlightDepth = list(depths(), QStringLiteral("How far the highlight stands off the text."), this);
+    shadowDirection =
+        list({"None", "Right", "Left", "Lower Right", "Lower Left", "Down"}, "ShadowDirection", this);
+    shadowDepth = list(depths(), "ShadowDepth", this);
+    highlightDirection =
+        list({"None", "Right", "Left", "Upper Right", "Upper Left", "Up"}, "HighlightDirection", this);
+    highlightDepth = list(depths(), "HighLightDepth", this);
     shadowColor = new ColorCombo(this);
-    shadowColor->setWhatsThis(QStringLiteral("The colour of the shadow."));
+    shadowColor->setObjectName(QStringLiteral("ShadowColorCombo"));
     highlightColor = new ColorCombo(this);
-    highlightColor->setWhatsThis(QStringLiteral("The colour of the highlight."));
+    highlightColor->setObjectName(QStringLiteral("HighLightColorCombo"));
     fontColor = new ColorCombo(this);
-    fontColor->setWhatsThis(QStringLiteral("The colour of the text itself."));
+    fontColor->setObjectName(QStringLiteral("FontColorCombo"));
 
     auto* grid = new QGridLayout;
     const std::pair<const char*, QWidget*> column[2][3] = {

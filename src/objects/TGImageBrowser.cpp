@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 namespace {
 
@@ -66,12 +65,9 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
     lists = new PictureFolderLists(sw::pictureFilePatterns(), this);
 
     Places = named(new QComboBox(this), "DriveComboBox");
-    Places->setWhatsThis(QStringLiteral("Places on this computer: choose one to show its folders."));
     buildPlaces();
     DirectoryList = named(lists->folderTree(), "DirectoryListBox");
-    DirectoryList->setWhatsThis(QStringLiteral("The folders; choose one to list its pictures."));
     FileList = named(lists->fileList(), "FileListBox");
-    FileList->setWhatsThis(QStringLiteral("The pictures in the folder; choose one to see it."));
     Preview = named(new QLabel, "Image1");
     Preview->setAlignment(Qt::AlignCenter);
     PreviewBox = named(new QScrollArea(this), "ScrollBox1");
@@ -102,7 +98,7 @@ TGImageBrowser::TGImageBrowser(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { sw::showHelpTopic(40003); });
-    connect(whatsThis, &QPushButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(whatsThis, &QPushButton::clicked, this, [this] { sw::enterWhatsThisMode(this); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);

@@ -26,22 +26,15 @@ TGetCounter::TGetCounter(QWidget* parent) : QDialog(parent)
 
     TextBefore = named(new QLineEdit(this), "TextBefore");
     TextBefore->setFixedWidth(264);
-    TextBefore->setWhatsThis(QStringLiteral("Text printed in front of the number, such as \"No. \"."));
     StartingNumber = named(new QSpinBox(this), "StartingNumber");
     StartingNumber->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     StartingNumber->setValue(1);
-    StartingNumber->setWhatsThis(QStringLiteral("The number on the first printed label."));
     RepeatFor = named(new QSpinBox(this), "RepeatFor");
     RepeatFor->setRange(1, 999);
-    RepeatFor->setWhatsThis(
-        QStringLiteral("How many labels in a row show the same number before it steps up."));
     TextAfter = named(new QLineEdit(this), "TextAfter");
     TextAfter->setFixedWidth(260);
-    TextAfter->setWhatsThis(QStringLiteral("Text printed after the number."));
     LeadingZeros = named(new QSpinBox(this), "LeadingZeros");
     LeadingZeros->setRange(0, 9);
-    LeadingZeros->setWhatsThis(
-        QStringLiteral("Pad the number with zeros to at least this many digits (0: no padding)."));
 
     grid->addWidget(new QLabel(QStringLiteral("Text  before"), this), 0, 0);
     grid->addWidget(TextBefore, 0, 1);

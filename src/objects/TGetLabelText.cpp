@@ -15,7 +15,6 @@ TGetLabelText::TGetLabelText(const QString& text, QWidget* parent) : QDialog(par
     edit = new QLineEdit(text, this);
     edit->setObjectName(QStringLiteral("LabelText"));
     edit->setFixedWidth(321);
-    edit->setWhatsThis(QStringLiteral("Type the text that this object shows on the label."));
     layout->addWidget(edit);
 
     layout->addWidget(addDialogButtons(*this, 40004));

@@ -30,7 +30,6 @@ TGetSymbol::TGetSymbol(const StoredFont& font, QWidget* parent) : QDialog(parent
     Fontbutton = new QPushButton(this);
     Fontbutton->setObjectName(QStringLiteral("Fontbutton"));
     Fontbutton->setAutoDefault(false);
-    Fontbutton->setWhatsThis(QStringLiteral("Choose the font whose characters the list shows."));
     fontLabel->setBuddy(Fontbutton);
     fontRow->addWidget(fontLabel);
     fontRow->addWidget(Fontbutton, 1);
@@ -39,8 +38,6 @@ TGetSymbol::TGetSymbol(const StoredFont& font, QWidget* parent) : QDialog(parent
 
     SymbolList = new QListWidget(this);
     SymbolList->setObjectName(QStringLiteral("SymbolList"));
-    SymbolList->setWhatsThis(
-        QStringLiteral("Click the symbol to put on the label; a double-click takes it at once."));
     SymbolList->setFlow(QListView::LeftToRight);
     SymbolList->setWrapping(true);
     SymbolList->setMovement(QListView::Static);

@@ -19,9 +19,6 @@ TMultiLineTextEditor::TMultiLineTextEditor(const QStringList& lines, const QFont
     memo->setTabChangesFocus(true);
     memo->setPlainText(lines.join(QLatin1Char('\n')).left(MaxLength));
     memo->moveCursor(QTextCursor::End);
-    memo->setWhatsThis(QStringLiteral("Type the lines this object shows on the label, one under the other "
-                                      "(at most %1 characters).")
-                           .arg(MaxLength));
     memo->setMinimumSize(360, 160);
     connect(memo, &QPlainTextEdit::textChanged, this, &TMultiLineTextEditor::keepWithinLimit);
     layout->addWidget(memo);

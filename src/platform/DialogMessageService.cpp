@@ -7,10 +7,10 @@
 
 namespace sw {
 
-void DialogMessageService::information(const QString& text)
+void DialogMessageService::information(const QString& text, const QString& caption)
 {
     releaseMouseGrab();
-    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Information"), messageText(text));
+    QMessageBox::information(QApplication::activeWindow(), caption, messageText(text));
 }
 
 bool DialogMessageService::question(const QString& text, const QString& caption)

@@ -1,6 +1,7 @@
 #include "Help.h"
 
 #include <QLoggingCategory>
+#include <QWidget>
 
 namespace sw {
 
@@ -10,6 +11,11 @@ Q_LOGGING_CATEGORY(helpLog, "stickwell.help")
 HelpTopicHandler& current()
 {
     static HelpTopicHandler handler;
+    return handler;
+}
+WhatsThisHandler& whatsThis()
+{
+    static WhatsThisHandler handler;
     return handler;
 }
 } // namespace
@@ -31,6 +37,29 @@ HelpTopicHandler setHelpTopicHandler(HelpTopicHandler handler)
 {
     HelpTopicHandler previous = std::move(current());
     current() = std::move(handler);
+    return previous;
+}
+
+void enterWhatsThisMode(QWidget* window)
+{
+    if (whatsThis())
+        whatsThis()(window, nullptr);
+    else
+        qCInfo(helpLog) << "what's-this mode requested; no notes installed";
+}
+
+void showWhatsThis(QWidget* control)
+{
+    if (whatsThis() && control)
+        whatsThis()(control->window(), control);
+    else
+        qCInfo(helpLog) << "what's-this note requested; no notes installed";
+}
+
+WhatsThisHandler setWhatsThisHandler(WhatsThisHandler handler)
+{
+    WhatsThisHandler previous = std::move(whatsThis());
+    whatsThis() = std::move(handler);
     return previous;
 }
 

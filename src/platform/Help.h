@@ -4,6 +4,8 @@
 // handler to see which topic a Help button asked for.
 #include <functional>
 
+class QWidget;
+
 namespace sw {
 
 using HelpTopicHandler = std::function<void(int topic)>;
@@ -13,5 +15,13 @@ void showHelpTopic(int topic);
 void showHelpContents();
 // Installs a handler and returns the previous one; an empty handler restores the logging default.
 HelpTopicHandler setHelpTopicHandler(HelpTopicHandler handler);
+
+// What's-this mode for a window (its mouse-help button), and "What's this?" for one control. The
+// help folder installs the real ones; until then the requests are only logged.
+using WhatsThisHandler = std::function<void(QWidget* window, QWidget* control)>;
+void enterWhatsThisMode(QWidget* window);
+void showWhatsThis(QWidget* control);
+// control is null for the mode; returns the previous handler.
+WhatsThisHandler setWhatsThisHandler(WhatsThisHandler handler);
 
 } // namespace sw

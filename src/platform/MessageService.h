@@ -12,7 +12,7 @@ enum class Answer { Yes, No, Cancel };
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    virtual void information(const QString& text) = 0;
+    virtual void information(const QString& text, const QString& caption = QStringLiteral("Information")) = 0;
     // True for Yes.
     virtual bool question(const QString& text, const QString& caption = QStringLiteral("Confirm")) = 0;
     // Yes / No / Cancel, for questions asked before something the user made could be thrown away:

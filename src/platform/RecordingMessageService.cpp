@@ -2,24 +2,24 @@
 
 namespace sw {
 
-bool RecordingMessageService::question(const QString& text, const QString&)
+bool RecordingMessageService::question(const QString& text, const QString& caption)
 {
-    records.push_back({"question", text});
+    records.push_back({"question", text, caption});
     if (answers.empty()) return false;
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
-Answer RecordingMessageService::questionWithCancel(const QString& text, const QString&)
+Answer RecordingMessageService::questionWithCancel(const QString& text, const QString& caption)
 {
     if (!choices.empty()) {
-        records.push_back({"question", text});
+        records.push_back({"question", text, caption});
         const Answer answer = choices.front();
         choices.pop_front();
         return answer;
     }
-    return question(text, {}) ? Answer::Yes : Answer::No;
+    return question(text, caption) ? Answer::Yes : Answer::No;
 }
 
 QStringList RecordingMessageService::texts() const

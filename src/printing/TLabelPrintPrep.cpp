@@ -31,7 +31,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 #include <algorithm>
 
 namespace {
@@ -45,11 +44,10 @@ QString& lastPdfFile()
     return name;
 }
 
-QPushButton* button(const char* name, const QString& caption, const QString& help)
+QPushButton* button(const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption);
     b->setObjectName(QString::fromLatin1(name));
-    b->setWhatsThis(help);
     b->setAutoDefault(false);
     return b;
 }
@@ -95,16 +93,11 @@ QWidget* TLabelPrintPrep::buildPagePanel()
 
     paintBox = new SheetPaintBox;
     paintBox->setObjectName(QStringLiteral("PaintBox1"));
-    paintBox->setWhatsThis(
-        QStringLiteral("A picture of the sheet. Click a label to print it (red) or to leave it "
-                       "out (white)."));
     paintBox->OnPaint = [this](QPainter& painter) { paintSheet(painter); };
     paintBox->OnMouseDown = [this](Qt::MouseButton, const QPoint& at) { PaintBox1MouseDown(at); };
 
-    selectAll =
-        button("SelectAll", QStringLiteral("&All"), QStringLiteral("Selects every label of the sheet."));
-    selectNone =
-        button("Selectnone", QStringLiteral("&None"), QStringLiteral("Clears every label of the sheet."));
+    selectAll = button("SelectAll", QStringLiteral("&All"));
+    selectNone = button("Selectnone", QStringLiteral("&None"));
     connect(selectAll, &QPushButton::clicked, this, &TLabelPrintPrep::SelectAllClick);
     connect(selectNone, &QPushButton::clicked, this, &TLabelPrintPrep::SelectnoneClick);
     // Small button holders, so that even an A5 sheet's picture sets the panel's width.
@@ -143,8 +136,6 @@ void TLabelPrintPrep::buildForm()
     printerLabel->setObjectName(QStringLiteral("Label3"));
     printerCombo = new QComboBox;
     printerCombo->setObjectName(QStringLiteral("PrinterCombo"));
-    printerCombo->setWhatsThis(
-        QStringLiteral("The printer the labels go to. \"PDF File\" writes a PDF file."));
     printerLabel->setBuddy(printerCombo);
     connect(printerCombo, &QComboBox::activated, this, &TLabelPrintPrep::PrinterComboChange);
 
@@ -154,22 +145,18 @@ void TLabelPrintPrep::buildForm()
     pagesSpin->setObjectName(QStringLiteral("sNumberOfPagesToPrint"));
     pagesSpin->setRange(1, MaxPages);
     pagesSpin->setValue(1);
-    pagesSpin->setWhatsThis(QStringLiteral("How many sheets to print. Counters go on from sheet to sheet."));
     pagesLabel->setBuddy(pagesSpin);
     labelsPerPageCaption = new QLabel;
     labelsPerPageCaption->setObjectName(QStringLiteral("LabelsPerPageCaption"));
 
-    printNow = button("PrintNow", QStringLiteral("&Print"), QStringLiteral("Prints the selected labels."));
+    printNow = button("PrintNow", QStringLiteral("&Print"));
     printNow->setIcon(QIcon(QStringLiteral(":/printing/print.svg")));
-    previewButton = button("Previewbutton", QStringLiteral("Pre&view"),
-                           QStringLiteral("Shows the sheet as it will print."));
-    setupButton = button("PrinterSetupButton", QStringLiteral("&Setup"),
-                         QStringLiteral("Paper and orientation of the printer."));
-    okButton = button("OKButton", QStringLiteral("&Cancel"), QStringLiteral("Closes this window."));
+    previewButton = button("Previewbutton", QStringLiteral("Pre&view"));
+    setupButton = button("PrinterSetupButton", QStringLiteral("&Setup"));
+    okButton = button("OKButton", QStringLiteral("&Cancel"));
     okButton->setDefault(true);
     okButton->setAutoDefault(true);
-    helpButton =
-        button("Helpbutton", QStringLiteral("Help"), QStringLiteral("Opens the help on printing labels."));
+    helpButton = button("Helpbutton", QStringLiteral("Help"));
     helpButton->setIcon(QIcon(QStringLiteral(":/printing/help.svg")));
     mouseHelpButton = new QToolButton;
     mouseHelpButton->setObjectName(QStringLiteral("MouseHelpButton"));
@@ -181,7 +168,7 @@ void TLabelPrintPrep::buildForm()
     // "Cancel" closes with the OK result: the jobs already ran.
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(helpButton, &QPushButton::clicked, this, [] { sw::showHelpTopic(HelpTopic); });
-    connect(mouseHelpButton, &QToolButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(mouseHelpButton, &QToolButton::clicked, this, [this] { sw::enterWhatsThisMode(this); });
 
     auto* controls = new QVBoxLayout;
     controls->addWidget(printerLabel);

@@ -22,7 +22,6 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 namespace {
 
@@ -75,9 +74,6 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent)
     scrollBox->viewport()->installEventFilter(this);
     pageArea->installEventFilter(this);
     pagePicture->installEventFilter(this);
-    scrollBox->setWhatsThis(
-        QStringLiteral("The sheet as it will print. Click with the left mouse button to zoom in, "
-                       "with the right one to zoom out."));
 
     closeButton = new QPushButton(QStringLiteral("Ok"));
     closeButton->setObjectName(QStringLiteral("CloseButton"));
@@ -122,7 +118,7 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent)
     connect(helpButton, &QPushButton::clicked, this, [] { sw::showHelpTopic(HelpTopic); });
     auto* mouseHelp = barButton("MouseHelpButton", "whatsthis",
                                 QStringLiteral("Click here, then click a control to see what it does"));
-    connect(mouseHelp, &QToolButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(mouseHelp, &QToolButton::clicked, this, [this] { sw::enterWhatsThisMode(this); });
     row->addWidget(mouseHelp);
     row->addWidget(helpButton);
 

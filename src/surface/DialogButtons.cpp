@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QWhatsThis>
 
 QDialogButtonBox* addDialogButtons(QDialog& dialog, int helpTopic)
 {
@@ -17,12 +16,14 @@ QDialogButtonBox* addDialogButtons(QDialog& dialog, int helpTopic)
         ->setObjectName(QStringLiteral("Cancelbutton"));
     QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("Helpbutton"));
+    help->setProperty("helpTopic", helpTopic);
     QPushButton* whatsThis = buttons->addButton(QStringLiteral("?"), QDialogButtonBox::ActionRole);
     whatsThis->setObjectName(QStringLiteral("MouseHelpButton"));
     whatsThis->setToolTip(QStringLiteral("What's this?"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(help, &QPushButton::clicked, &dialog, [helpTopic] { sw::showHelpTopic(helpTopic); });
-    QObject::connect(whatsThis, &QPushButton::clicked, &dialog, [] { QWhatsThis::enterWhatsThisMode(); });
+    QObject::connect(whatsThis, &QPushButton::clicked, &dialog,
+                     [&dialog] { sw::enterWhatsThisMode(&dialog); });
     return buttons;
 }

@@ -9,12 +9,14 @@
 #include "platform/PrinterNudges.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <set>
 
 namespace {
 
@@ -143,6 +145,29 @@ TEST(HelpPages, LinksBetweenPagesAllLead)
                 << topic << " -> " << target.toStdString();
         }
     }
+}
+
+// Every topic number the program's code or its what's-this notes open has a page, so a new dialog's
+// Help button cannot lead to the contents page by mistake.
+TEST(HelpPages, EveryTopicNumberInTheSourcesHasAPage)
+{
+    const QRegularExpression used(
+        QStringLiteral(R"((?:addDialogButtons\([^,()]+,\s*|showHelpTopic\(|Topic\s*=\s*|^\w+\s*#)(\d+))"),
+        QRegularExpression::MultilineOption);
+    std::set<int> topics;
+    for (const char* folder : {"/src", "/resources/notes"})
+        for (QDirIterator it(QStringLiteral(STICKWELL_SOURCE_DIR) + folder, {"*.cpp", "*.h", "*.notes"},
+                             QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto m = used.globalMatch(text); m.hasNext();)
+                topics.insert(m.next().captured(1).toInt());
+        }
+    EXPECT_GT(topics.size(), 15u);
+    for (int topic : topics)
+        EXPECT_TRUE(topic == 0 || HelpWindow::hasTopic(topic)) << topic;
 }
 
 TEST(HelpPages, AnUnknownTopicShowsTheContents)
