@@ -40,7 +40,8 @@ QImage doubled(const QImage& picture)
     return out;
 }
 
-void printComposed(TBaseReport& report, const PrinterBox& box, const QImage& picture, QSize tile)
+void printComposed(TBaseReport& report, const PrinterBox& box, const QImage& picture, QSize tile,
+                   QPointF origin)
 {
     const QSize size(box.right - box.left + 1, box.bottom - box.top + 1);
     QImage composed(size, QImage::Format_RGB32);
@@ -50,7 +51,8 @@ void printComposed(TBaseReport& report, const PrinterBox& box, const QImage& pic
         p.fillRect(composed.rect(), QBrush(tile == picture.size() ? picture : picture.scaled(tile)));
     }
     const double dx = report.XDPI(), dy = report.YDPI();
-    report.PrintBitmapRect(box.left / dx, box.top / dy, box.right / dx, box.bottom / dy, composed);
+    report.PrintBitmapRect(origin.x() + box.left / dx, origin.y() + box.top / dy, origin.x() + box.right / dx,
+                           origin.y() + box.bottom / dy, composed);
 }
 
 } // namespace
@@ -70,7 +72,7 @@ void setScreenColorCountForTests(qint64 count)
 }
 
 void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& texture, double scaleX,
-                 double scaleY, bool previewRun, qint64 colorCount)
+                 double scaleY, bool previewRun, qint64 colorCount, QPointF origin)
 {
     if (texture.isNull() || texture.width() < 1 || texture.height() < 1) return;
     const qint64 w = qint64(box.right) - box.left, h = qint64(box.bottom) - box.top;
@@ -79,7 +81,7 @@ void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& textu
         return QSize(std::max(1, sw::rnd(p.width() * scaleX)), std::max(1, sw::rnd(p.height() * scaleY)));
     };
     if (previewRun && colorCount <= 256 && (w + 1) * (h + 1) <= qint64(MaxComposedSide) * MaxComposedSide)
-        return printComposed(report, box, texture, tileOf(texture));
+        return printComposed(report, box, texture, tileOf(texture), origin);
 
     const double dx = report.XDPI(), dy = report.YDPI();
     const qint64 sheetWidth = std::llround(report.PageWidth() * dx),
@@ -106,16 +108,17 @@ void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& textu
         const qint64 y = j * tile.height();
         for (qint64 i = xs.first; i <= xs.last; ++i) {
             const qint64 x = i * tile.width();
-            const double left = (box.left + x) / dx, top = (box.top + y) / dy;
+            const double left = origin.x() + (box.left + x) / dx, top = origin.y() + (box.top + y) / dy;
             report.PrintBitmapRect(left, top, left + tile.width() / dx + 0.01,
                                    top + tile.height() / dy + 0.01, picture);
         }
     }
 }
 
-void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBands& bands, QPoint printable)
+void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBands& bands, QPoint printable,
+                   int extraWidth)
 {
-    const int wd = box.right - box.left + 1;
+    const int wd = box.right - box.left + 1 + extraWidth;
     const int hd = box.bottom - box.top + 1 + sw::trunc(0.25 * report.YDPI());
     report.SetPen(sw::clBlack, psSolid, -1, pmCopy);
     for (int i = 0; i < GradientBands::Count; ++i) {

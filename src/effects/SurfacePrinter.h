@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 class TBaseReport;
@@ -26,12 +27,15 @@ void setScreenColorCountForTests(qint64 count);
 // The picture tiled over the box at the printer's resolution. A preview on a screen of at most
 // 256 colours composes the tiles into one bitmap first; otherwise each tile is printed on its own,
 // a hundredth of an inch larger than its place so that no seam shows between tiles. Only tiles on
-// the sheet are printed, however large the box.
+// the sheet are printed, however large the box. A box in dots of the printable area gives that
+// area's corner in inches as `origin` (LeftWaste, TopWaste).
 void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& picture, double scaleX,
-                 double scaleY, bool previewRun, qint64 colorCount);
+                 double scaleY, bool previewRun, qint64 colorCount, QPointF origin = {});
 
 // The bands at the printer's resolution, laid out over the box and a quarter of an inch more
-// downwards; `printable` is the printable area's corner in dots.
-void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBands& bands, QPoint printable);
+// downwards (and `extraWidth` dots more to the right); `printable` is the printable area's corner
+// in dots (nothing for a box in dots of the printable area).
+void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBands& bands, QPoint printable,
+                   int extraWidth = 0);
 
 } // namespace surfaceprint

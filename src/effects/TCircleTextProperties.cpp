@@ -1,5 +1,6 @@
 #include "TCircleTextProperties.h"
 
+#include "DialogParts.h"
 #include "platform/Arithmetic.h"
 #include "platform/CentreOver.h"
 #include "platform/MessageService.h"
@@ -21,14 +22,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
+using dialogparts::named;
 
-template <class W> W* named(W* widget, const char* name, const char* whatsThis)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setWhatsThis(QLatin1String(whatsThis));
-    return widget;
-}
+namespace {
 
 // The sample as the panel would draw it, on the scroll box's white.
 class SampleView : public QWidget {
@@ -195,21 +191,10 @@ QWidget* TCircleTextProperties::buildSettingsColumn()
                        "Chooses the font of the text.");
     Fontbutton->setAutoDefault(false);
     connect(Fontbutton, &QPushButton::clicked, this, &TCircleTextProperties::FontbuttonClick);
-    RapidChangeFontSize = named(new QWidget(column), "RapidChangeFontSize",
-                                "Makes the font 5 points larger (up to 150) or smaller (down to 10).");
-    auto* arrows = new QVBoxLayout(RapidChangeFontSize);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    FontSizeUp = new QToolButton(RapidChangeFontSize);
-    FontSizeUp->setObjectName(QStringLiteral("FontSizeUp"));
-    FontSizeUp->setArrowType(Qt::UpArrow);
-    FontSizeDown = new QToolButton(RapidChangeFontSize);
-    FontSizeDown->setObjectName(QStringLiteral("FontSizeDown"));
-    FontSizeDown->setArrowType(Qt::DownArrow);
-    for (QToolButton* b : {FontSizeUp, FontSizeDown}) {
-        b->setFixedSize(18, 12);
-        arrows->addWidget(b);
-    }
+    const dialogparts::FontSizeArrows arrows = dialogparts::fontSizeArrows(column);
+    RapidChangeFontSize = arrows.widget;
+    FontSizeUp = arrows.up;
+    FontSizeDown = arrows.down;
     connect(FontSizeUp, &QToolButton::clicked, this, &TCircleTextProperties::FontSizeUpClick);
     connect(FontSizeDown, &QToolButton::clicked, this, &TCircleTextProperties::FontSizeDownClick);
     fontRow->addWidget(Fontbutton);
@@ -260,14 +245,14 @@ void TCircleTextProperties::setFontSize(int points)
 
 void TCircleTextProperties::FontSizeUpClick()
 {
-    const int points = sample->Font().pointSize();
-    if (points < 150) setFontSize(points + 5);
+    if (const auto points = dialogparts::steppedFontSize(sample->Font().pointSize(), true))
+        setFontSize(*points);
 }
 
 void TCircleTextProperties::FontSizeDownClick()
 {
-    const int points = sample->Font().pointSize();
-    if (points > 10) setFontSize(points - 5);
+    if (const auto points = dialogparts::steppedFontSize(sample->Font().pointSize(), false))
+        setFontSize(*points);
 }
 
 void TCircleTextProperties::FontbuttonClick()
@@ -280,12 +265,7 @@ void TCircleTextProperties::FontbuttonClick()
 
 void TCircleTextProperties::accept()
 {
-    if (CaptionText->text().isEmpty()) {
-        sw::messages().information(QStringLiteral("Please enter some text"));
-        CaptionText->setFocus();
-        return;
-    }
-    QDialog::accept();
+    if (dialogparts::textEntered(*CaptionText)) QDialog::accept();
 }
 
 void TCircleTextProperties::FormActivate()
