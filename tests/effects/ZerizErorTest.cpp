@@ -486,3 +486,75 @@ TEST_F(ZerizErorTest, PrintingClipsFillsToTheTextPathAndStrokesIt)
         EXPECT_NEAR(baseline, top + 0.88 * 48 / 72.0, 1e-4);
     }
 }
+
+namespace {
+
+// Logs the fill boxes and bitmap boxes of a print.
+class BoxSpy : public reporttest::SpyReport {
+public:
+    std::vector<QRect> fills;
+    std::vector<QRectF> bitmaps;
+
+protected:
+    void drawFillRect(const QRect& pixels) override
+    {
+        SpyReport::drawFillRect(pixels);
+        fills.push_back(pixels);
+    }
+    void drawBitmapRect(const QRectF& box, const QImage& bitmap) override
+    {
+        SpyReport::drawBitmapRect(box, bitmap);
+        bitmaps.push_back(box);
+    }
+};
+
+} // namespace
+
+TEST_F(ZerizErorTest, OnAPrinterWithMarginsTheFillsStartAtTheFillBox)
+{
+    // The fill box reaches 0.03 inch left of and above the object; it is in dots of the printable
+    // area, so the texture's inches add the margins back, and the gradient's bands lie in it as
+    // they are, over a box a quarter inch larger each way.
+    const int dpi = 300;
+    const double leftWaste = 0.25, topWaste = 0.2, x = 1.0, y = 2.0;
+    Z z;
+    z.SetBounds(96, 48, 300, 90);
+    z.SetOutlineStyle(psClear);
+    z.SetBorderStyle(Z::bsSingle); // keeps its height
+    const double boxLeft = x + 96 / 96.0 - 0.03, boxTop = y + 48 / 96.0 - 0.03;
+    const double boxRight = x + (96 + 300) / 96.0, boxBottom = y + (48 + 90) / 96.0;
+    const auto print = [&](BoxSpy& report) {
+        ReportDeviceCaps caps = reporttest::capsAt(dpi);
+        caps.leftWaste = leftWaste;
+        caps.topWaste = topWaste;
+        report.useCaps(caps);
+        report.OnPrint = [&](TBaseReport& r) { z.PrintObject(r, x, y); };
+        report.Execute();
+    };
+
+    BoxSpy gradient;
+    print(gradient);
+    ASSERT_EQ(gradient.fills.size(), 256u);
+    const QRect fillBox = gradient.CreateRect(boxLeft, boxTop, boxRight, boxBottom);
+    QRect bands;
+    for (const QRect& band : gradient.fills)
+        bands |= band;
+    EXPECT_EQ(bands.left(), fillBox.left());
+    EXPECT_EQ(bands.top(), fillBox.top());
+    EXPECT_EQ(bands.width(), fillBox.width() + 1 + dpi / 4);
+    EXPECT_EQ(bands.height(), fillBox.height() + 1 + dpi / 4);
+
+    z.SetSurfaceType(Z::stBrushImage);
+    z.SetImage(SurfaceTexture::fromImage(checker16()));
+    BoxSpy texture;
+    print(texture);
+    ASSERT_FALSE(texture.bitmaps.empty());
+    QRectF tiles;
+    for (const QRectF& tile : texture.bitmaps)
+        tiles |= tile;
+    EXPECT_NEAR(tiles.left(), leftWaste + fillBox.left() / double(dpi), 1e-9);
+    EXPECT_NEAR(tiles.top(), topWaste + fillBox.top() / double(dpi), 1e-9);
+    EXPECT_NEAR(tiles.left(), boxLeft, 1.0 / dpi);
+    EXPECT_NEAR(tiles.top(), boxTop, 1.0 / dpi);
+    EXPECT_GE(tiles.right(), boxRight);
+}
