@@ -7,6 +7,7 @@
 //
 //   bench_export                       the benchmarks
 //   bench_export --write-design F.SW   writes the design only (for export_pdf.sh)
+//   bench_export --write-words plain|effect F.SW   writes the 48-point word design only
 #include "app/CommandLine.h"
 #include "app/ObjectKinds.h"
 #include "document/ClassRegistry.h"
@@ -112,8 +113,9 @@ void writeWordDesign(const QString& fileName, bool effect)
     if (effect) {
         auto* word = new TGZerizEror;
         word->Loaded();
-        panel.AddObject(word, {8, 4, 5, 88});
+        panel.AddObject(word, {8, 4, 200, 88});
         word->SetCaption(QStringLiteral("Sale"));
+        word->SetWidth(5); // as wide as its text, as a newly drawn one
         word->LayoutText();
     } else {
         auto* word = new TGPLabel;
@@ -309,6 +311,10 @@ int main(int argc, char** argv)
     sw::StickwellApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--write-design") {
         writeDesign(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
+    if (argc == 4 && QByteArray(argv[1]) == "--write-words") {
+        writeWordDesign(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]) == "effect");
         return 0;
     }
     benchmark::Initialize(&argc, argv);

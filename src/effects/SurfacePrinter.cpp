@@ -129,4 +129,32 @@ void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBan
     }
 }
 
+const QImage& GradientPicture::picture(int dir, TColor a, TColor b, QSize dots)
+{
+    const GradientBands bands = GradientBands::forDirection(dir, a, b);
+    const QSize wanted = bands.vertical() ? QSize(1, std::clamp(dots.height(), 1, MaxLength))
+                                          : QSize(std::clamp(dots.width(), 1, MaxLength), 1);
+    if (!image.isNull() && dir == direction && a == from && b == to && wanted == size) return image;
+    direction = dir;
+    from = a;
+    to = b;
+    size = wanted;
+    image = QImage(wanted, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bands.render(image);
+    return image;
+}
+
+void printGradientPicture(TBaseReport& report, const PrinterBox& box, GradientPicture& picture, int direction,
+                          TColor from, TColor to, QPointF origin)
+{
+    const double dx = report.XDPI(), dy = report.YDPI();
+    const int wd = box.right - box.left + 1 + sw::trunc(0.25 * dx);
+    const int hd = box.bottom - box.top + 1 + sw::trunc(0.25 * dy);
+    if (wd < 1 || hd < 1) return;
+    const QImage& bands = picture.picture(direction, from, to, QSize(wd, hd));
+    const double left = origin.x() + box.left / dx, top = origin.y() + box.top / dy;
+    report.PrintBitmapRect(left, top, left + wd / dx, top + hd / dy, bands);
+}
+
 } // namespace surfaceprint

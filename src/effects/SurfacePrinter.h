@@ -38,4 +38,25 @@ void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& pictu
 void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBands& bands, QPoint printable,
                    int extraWidth = 0);
 
+// The bands of a gradient on paper as one picture, kept between prints: one dot across the bands
+// and a dot for each of the laid-out box's dots along them (at most MaxLength). A sheet of many
+// labels then holds the picture once, and each label draws it once instead of 256 bands.
+class GradientPicture {
+public:
+    static constexpr int MaxLength = 8192;
+    // The same picture object while the bands and the length stay the same.
+    const QImage& picture(int direction, TColor from, TColor to, QSize dots);
+
+private:
+    QImage image;
+    int direction = -1;
+    TColor from = 0, to = 0;
+    QSize size;
+};
+
+// The bands laid out over the box and a quarter of an inch more to the right and downwards, as
+// one picture; the box is in dots of the printable area, whose corner in inches is `origin`.
+void printGradientPicture(TBaseReport& report, const PrinterBox& box, GradientPicture& picture, int direction,
+                          TColor from, TColor to, QPointF origin);
+
 } // namespace surfaceprint

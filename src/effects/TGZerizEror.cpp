@@ -1,7 +1,6 @@
 #include "TGZerizEror.h"
 
 #include "BoxedTextMenu.h"
-#include "GradientBands.h"
 #include "SurfacePainter.h"
 #include "SurfacePrinter.h"
 #include "TZerizErorProperties.h"
@@ -524,10 +523,8 @@ void TGZerizEror::printFill(TBaseReport& report, const QString& text, double x, 
                                   panel && panel->PreviewRun(), surfaceprint::screenColorCount(),
                                   at.printableOrigin);
     } else {
-        // The box is in dots of the printable area already.
-        surfaceprint::printGradient(
-            report, box, GradientBands::forDirection(fillDirection, gradientFromColor, gradientToColor), {},
-            sw::trunc(0.25 * report.XDPI()));
+        surfaceprint::printGradientPicture(report, box, printedGradient, fillDirection, gradientFromColor,
+                                           gradientToColor, at.printableOrigin);
     }
     report.ClearClip();
 }

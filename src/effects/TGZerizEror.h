@@ -6,6 +6,7 @@
 // may widen a new object to its text and fits the height to the text.
 #include "Edges.h"
 #include "SurfaceBitmaps.h"
+#include "SurfacePrinter.h"
 #include "SurfaceTexture.h"
 #include "document/StoredPen.h"
 #include "surface/TGGraphicControl.h"
@@ -162,4 +163,6 @@ private:
     bool needsLayout = true, layoutBusy = false, paintBusy = false;
     int layoutRuns = 0;
     mutable SurfaceBitmaps bitmaps;
+    // The gradient's picture on paper, shared by every label a sheet prints.
+    mutable surfaceprint::GradientPicture printedGradient;
 };

@@ -442,7 +442,7 @@ TEST_F(ZerizErorTest, PrintingClipsFillsToTheTextPathAndStrokesIt)
     } cases[] = {
         {Z::stNormal, "t(shadow) t p0 t p1 p3"},
         {Z::stBrushTransparent, "t(shadow) p0 t p1 p3"},
-        {Z::stGradientFill, "t(shadow) p0 t p1 p2 f* r p0 t p1 p3"},
+        {Z::stGradientFill, "t(shadow) p0 t p1 p2 b* r p0 t p1 p3"},
         {Z::stBrushImage, "t(shadow) p0 t p1 p2 b* r p0 t p1 p3"},
     };
     for (const auto& c : cases) {
@@ -494,6 +494,8 @@ class BoxSpy : public reporttest::SpyReport {
 public:
     std::vector<QRect> fills;
     std::vector<QRectF> bitmaps;
+    std::vector<QSize> bitmapSizes;
+    std::vector<qint64> bitmapKeys;
 
 protected:
     void drawFillRect(const QRect& pixels) override
@@ -505,6 +507,8 @@ protected:
     {
         SpyReport::drawBitmapRect(box, bitmap);
         bitmaps.push_back(box);
+        bitmapSizes.push_back(bitmap.size());
+        bitmapKeys.push_back(bitmap.cacheKey());
     }
 };
 
@@ -513,8 +517,8 @@ protected:
 TEST_F(ZerizErorTest, OnAPrinterWithMarginsTheFillsStartAtTheFillBox)
 {
     // The fill box reaches 0.03 inch left of and above the object; it is in dots of the printable
-    // area, so the texture's inches add the margins back, and the gradient's bands lie in it as
-    // they are, over a box a quarter inch larger each way.
+    // area, so the inches of the texture's tiles and of the gradient's picture add the margins
+    // back; the gradient is laid out over a box a quarter inch larger each way.
     const int dpi = 300;
     const double leftWaste = 0.25, topWaste = 0.2, x = 1.0, y = 2.0;
     Z z;
@@ -534,15 +538,21 @@ TEST_F(ZerizErorTest, OnAPrinterWithMarginsTheFillsStartAtTheFillBox)
 
     BoxSpy gradient;
     print(gradient);
-    ASSERT_EQ(gradient.fills.size(), 256u);
+    ASSERT_EQ(gradient.bitmaps.size(), 1u);
+    ASSERT_EQ(gradient.bitmapSizes.size(), 1u);
     const QRect fillBox = gradient.CreateRect(boxLeft, boxTop, boxRight, boxBottom);
-    QRect bands;
-    for (const QRect& band : gradient.fills)
-        bands |= band;
-    EXPECT_EQ(bands.left(), fillBox.left());
-    EXPECT_EQ(bands.top(), fillBox.top());
-    EXPECT_EQ(bands.width(), fillBox.width() + 1 + dpi / 4);
-    EXPECT_EQ(bands.height(), fillBox.height() + 1 + dpi / 4);
+    const QRectF bands = gradient.bitmaps.front();
+    EXPECT_NEAR(bands.left(), leftWaste + fillBox.left() / double(dpi), 1e-9);
+    EXPECT_NEAR(bands.top(), topWaste + fillBox.top() / double(dpi), 1e-9);
+    EXPECT_NEAR(bands.width(), (fillBox.width() + 1 + dpi / 4) / double(dpi), 1e-9);
+    EXPECT_NEAR(bands.height(), (fillBox.height() + 1 + dpi / 4) / double(dpi), 1e-9);
+    // Left to right: one dot high, a dot for each dot across.
+    EXPECT_EQ(gradient.bitmapSizes.front(), QSize(fillBox.width() + 1 + dpi / 4, 1));
+    // The next label draws the same picture, so a sheet holds it once.
+    BoxSpy again;
+    print(again);
+    ASSERT_EQ(again.bitmapKeys.size(), 1u);
+    EXPECT_EQ(again.bitmapKeys.front(), gradient.bitmapKeys.front());
 
     z.SetSurfaceType(Z::stBrushImage);
     z.SetImage(SurfaceTexture::fromImage(checker16()));
