@@ -3,6 +3,7 @@
 // font size arrows' ends, the symbol selector with and without symbol fonts, the remembered
 // texture, an undecodable picture, "Ok" with no text, and the tool that opens the dialog at once.
 #include "TestSupport.h"
+#include "app/StartUp.h"
 #include "effects/EffectKinds.h"
 #include "effects/TGZerizEror.h"
 #include "effects/TZerizErorBrushImageBrowser.h"
@@ -142,6 +143,22 @@ TEST_F(ZerizErorDialogTest, WithoutSymbolFontsSelectSymbolSaysSoAndChangesNothin
     EXPECT_EQ(messages->texts(), QStringList({"No Symbol fonts installed"}));
     EXPECT_EQ(d->Sample->Caption(), "Text");
     EXPECT_EQ(d->Sample->Font().Name, "Arial");
+}
+
+TEST_F(ZerizErorDialogTest, FontconfigNamesTheSymbolFontsTheProgramRegisters)
+{
+    if (!QDir(QString::fromLatin1(StartUp::WineFontFolder)).exists())
+        SW_SKIP_MISSING("the Wine fonts (fonts-wine) are not installed");
+    StartUp::registerWineFonts();
+    const QStringList fonts = sw::installedSymbolFonts();
+    EXPECT_TRUE(fonts.contains("Wingdings")) << fonts.join(", ").toStdString();
+    EXPECT_TRUE(fonts.contains("Webdings"));
+    for (const char* text : {"DejaVu Sans", "Liberation Sans", "Tahoma"})
+        EXPECT_FALSE(fonts.contains(QLatin1String(text))) << text;
+    QStringList sorted = fonts;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(fonts, sorted);
+    EXPECT_EQ(sorted.removeDuplicates(), 0);
 }
 
 TEST_F(ZerizErorDialogTest, TheSymbolSelectorOffersWingdingsFirstAndHandsBackCharacterAndFont)
