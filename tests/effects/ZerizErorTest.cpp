@@ -362,6 +362,16 @@ TEST_F(ZerizErorTest, HostileNumbersFromAFilePaintQuickly)
     painted(z);
     EXPECT_LE(z.Width(), TGGraphicControl::MaxCoordinate);
     EXPECT_LE(z.Height(), TGGraphicControl::MaxCoordinate);
+    // And on paper, with every surface.
+    for (const auto surface : {Z::stNormal, Z::stBrushImage, Z::stGradientFill}) {
+        z.SetSurfaceType(surface);
+        if (surface == Z::stBrushImage) z.SetImage(SurfaceTexture::fromImage(checker16()));
+        reporttest::SpyReport report;
+        report.useCaps(reporttest::capsAt(600));
+        report.OnPrint = [&](TBaseReport& r) { z.PrintObject(r, 1.0, 1.0); };
+        report.Execute();
+        EXPECT_FALSE(report.Aborted());
+    }
     EXPECT_LT(clock.elapsed(), 20000);
 }
 
