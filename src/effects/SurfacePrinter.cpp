@@ -115,10 +115,9 @@ void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& textu
     }
 }
 
-void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBands& bands, QPoint printable,
-                   int extraWidth)
+void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBands& bands, QPoint printable)
 {
-    const int wd = box.right - box.left + 1 + extraWidth;
+    const int wd = box.right - box.left + 1;
     const int hd = box.bottom - box.top + 1 + sw::trunc(0.25 * report.YDPI());
     report.SetPen(sw::clBlack, psSolid, -1, pmCopy);
     for (int i = 0; i < GradientBands::Count; ++i) {

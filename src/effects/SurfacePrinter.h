@@ -33,10 +33,8 @@ void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& pictu
                  double scaleY, bool previewRun, qint64 colorCount, QPointF origin = {});
 
 // The bands at the printer's resolution, laid out over the box and a quarter of an inch more
-// downwards (and `extraWidth` dots more to the right); `printable` is the printable area's corner
-// in dots (nothing for a box in dots of the printable area).
-void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBands& bands, QPoint printable,
-                   int extraWidth = 0);
+// downwards; `printable` is the printable area's corner in dots.
+void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBands& bands, QPoint printable);
 
 // The bands of a gradient on paper as one picture, kept between prints: one dot across the bands
 // and a dot for each of the laid-out box's dots along them (at most MaxLength). A sheet of many
