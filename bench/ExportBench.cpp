@@ -7,11 +7,13 @@
 //
 //   bench_export                       the benchmarks
 //   bench_export --write-design F.SW   writes the design only (for export_pdf.sh)
+//   bench_export --write-words plain|effect F.SW   writes the 48-point word design only
 #include "app/CommandLine.h"
 #include "app/ObjectKinds.h"
 #include "document/ClassRegistry.h"
 #include "document/TGLabelObjectFiler.h"
 #include "effects/TDevezIvozi.h"
+#include "effects/TGZerizEror.h"
 #include "objects/TGCounterLabel.h"
 #include "objects/TGImage.h"
 #include "objects/TGLabelShapes.h"
@@ -94,6 +96,34 @@ void writeStarDesign(const QString& fileName)
     star->Loaded();
     panel.AddObject(star, {160, 4, 88, 88});
     star->SetGradientToColor(sw::clYellow);
+    TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
+}
+
+// A 48-point word on each label: 0 as a plain text, 1 as special-effect text filled with a
+// gradient and outlined (its letters clip the gradient's bands on every label).
+void writeWordDesign(const QString& fileName, bool effect)
+{
+    registerAllObjectKinds();
+    TGBasePanel panel;
+    const LabelLayout layout;
+    StoredFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Style = fsBold;
+    font.setPointSize(48);
+    if (effect) {
+        auto* word = new TGZerizEror;
+        word->Loaded();
+        panel.AddObject(word, {8, 4, 200, 88});
+        word->SetCaption(QStringLiteral("Sale"));
+        word->SetWidth(5); // as wide as its text, as a newly drawn one
+        word->LayoutText();
+    } else {
+        auto* word = new TGPLabel;
+        word->Loaded();
+        word->SetCaption(QStringLiteral("Sale"));
+        word->SetFont(font);
+        panel.AddObject(word, {8, 4, 200, 88});
+    }
     TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
 }
 
@@ -202,6 +232,17 @@ void PreviewStars(benchmark::State& state)
     }
 }
 
+// 1, 10 and 100 sheets of the 48-point word: 0 plain text, 1 gradient-filled special-effect text.
+void ExportWords(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("words.SW"));
+    const QString pdf = dir.filePath(QStringLiteral("words.pdf"));
+    writeWordDesign(design, state.range(0) == 1);
+    exportSheets(state, design, pdf, int(state.range(1)));
+    state.counters["peak_MiB"] = double(peakKilobytes()) / 1024.0;
+}
+
 // 1000 sheets of six-line addresses: 0 as six one-line texts, 1 as one word-wrapped block.
 void ExportAddresses(benchmark::State& state)
 {
@@ -239,6 +280,18 @@ BENCHMARK(ExportStars)
     ->UseRealTime()
     ->Iterations(1);
 
+BENCHMARK(ExportWords)
+    ->ArgNames({"effect", "sheets"})
+    ->Args({0, 1})
+    ->Args({0, 10})
+    ->Args({0, 100})
+    ->Args({1, 1})
+    ->Args({1, 10})
+    ->Args({1, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 BENCHMARK(PreviewStars)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(ExportPdf)
@@ -258,6 +311,10 @@ int main(int argc, char** argv)
     sw::StickwellApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--write-design") {
         writeDesign(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
+    if (argc == 4 && QByteArray(argv[1]) == "--write-words") {
+        writeWordDesign(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]) == "effect");
         return 0;
     }
     benchmark::Initialize(&argc, argv);

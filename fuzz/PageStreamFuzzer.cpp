@@ -56,17 +56,46 @@ void drawEverything(TBaseReport& r)
     }
 }
 
-void writeSeeds(const QString& folder)
+// Special-effect text: letters whose outline path clips a fill, then strokes the outline.
+void drawTextPaths(TBaseReport& r)
 {
-    QDir().mkpath(folder);
+    r.SetFont(QStringLiteral("Arial"), 48);
+    r.BeginPath();
+    r.GotoXY(1, 2);
+    r.Print(QStringLiteral("Fill"));
+    r.EndPath();
+    r.ClipPath();
+    r.SetBrush(0x00FFFF, bsSolid);
+    r.FillRect(r.CreateRect(0.97, 1.2, 3, 2.2));
+    r.ClearClip();
+    r.SetPen(0x0000FF, psDash, -2, pmCopy);
+    r.BeginPath();
+    r.GotoXY(1, 2);
+    r.Print(QStringLiteral("Fill"));
+    r.EndPath();
+    r.StrokePath();
+    // A path used twice and one left open at the page's end.
+    r.StrokePath();
+    r.BeginPath();
+}
+
+void writeSeed(const QString& folder, const char* name, const TBaseReport::ReportEvent& draw)
+{
     TReportFiler filer;
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
     filer.SetStream(&stream);
-    filer.OnPrint = drawEverything;
+    filer.OnPrint = draw;
     filer.Execute();
-    QFile seed(QDir(folder).filePath(QStringLiteral("two-pages.bin")));
+    QFile seed(QDir(folder).filePath(QLatin1String(name)));
     if (seed.open(QIODevice::WriteOnly)) seed.write(stream.data());
+}
+
+void writeSeeds(const QString& folder)
+{
+    QDir().mkpath(folder);
+    writeSeed(folder, "two-pages.bin", drawEverything);
+    writeSeed(folder, "text-paths.bin", drawTextPaths);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "TDevezIvozi.h"
 #include "TGPCircleText.h"
+#include "TGZerizEror.h"
 #include "document/ClassRegistry.h"
 #include "surface/TGStickwellPanel32.h"
 
@@ -42,10 +43,31 @@ TGStickwellPanel32::KindEntry devezIvoziKind()
     return entry;
 }
 
+// A new special-effect text returns to the pointer and opens its dialog at once; cancelling it
+// keeps the object as drawn, with the default gradient-filled "Text".
+TGStickwellPanel32::KindEntry zerizErorKind()
+{
+    auto entry = TGStickwellPanel32::KindEntry::of<TGZerizEror>();
+    entry.specialEffect = true;
+    entry.registerStreamClass = [] {
+        ClassRegistry::instance().add(TGZerizEror::staticMetaObject.className(),
+                                      &TGZerizEror::staticMetaObject, &TGZerizEror::ForReading);
+    };
+    entry.afterAdd = [](TGStickwellPanel32& panel, TGGraphicControl& object) {
+        panel.SetPanelState(psPointing);
+        static_cast<TGZerizEror&>(object).ShowPropertiesDialog();
+    };
+    entry.propertiesDialog = [](TGGraphicControl& object) {
+        return static_cast<TGZerizEror&>(object).ShowPropertiesDialog();
+    };
+    return entry;
+}
+
 } // namespace
 
 void registerEffectObjectKinds()
 {
     TGStickwellPanel32::registerKind(psDevezIvozi, devezIvoziKind());
     TGStickwellPanel32::registerKind(psCircleText, circleTextKind());
+    TGStickwellPanel32::registerKind(psZerizEror, zerizErorKind());
 }

@@ -2,19 +2,11 @@
 // The figure of a multi-purpose shape as numbers, from the shape's properties alone: the shape and
 // shadow rectangles, the polygon or box primitive drawn on each, and the star's vertices. The
 // screen draws these in pixels and the printer converts the same numbers, so both show one figure.
+#include "Edges.h"
 #include "TDevezIvozi.h"
 
 #include <QPainterPath>
 #include <QPolygon>
-
-// A rectangle as left, top, right, bottom; right and bottom are outside it, as for fills.
-struct Edges {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool isEmpty() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
-    bool operator==(const Edges&) const = default;
-};
 
 // The numbers of a shape that its figure depends on (zoomed where the screen zooms them).
 struct FigureParams {

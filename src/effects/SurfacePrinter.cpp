@@ -40,7 +40,8 @@ QImage doubled(const QImage& picture)
     return out;
 }
 
-void printComposed(TBaseReport& report, const PrinterBox& box, const QImage& picture, QSize tile)
+void printComposed(TBaseReport& report, const PrinterBox& box, const QImage& picture, QSize tile,
+                   QPointF origin)
 {
     const QSize size(box.right - box.left + 1, box.bottom - box.top + 1);
     QImage composed(size, QImage::Format_RGB32);
@@ -50,7 +51,8 @@ void printComposed(TBaseReport& report, const PrinterBox& box, const QImage& pic
         p.fillRect(composed.rect(), QBrush(tile == picture.size() ? picture : picture.scaled(tile)));
     }
     const double dx = report.XDPI(), dy = report.YDPI();
-    report.PrintBitmapRect(box.left / dx, box.top / dy, box.right / dx, box.bottom / dy, composed);
+    report.PrintBitmapRect(origin.x() + box.left / dx, origin.y() + box.top / dy, origin.x() + box.right / dx,
+                           origin.y() + box.bottom / dy, composed);
 }
 
 } // namespace
@@ -70,7 +72,7 @@ void setScreenColorCountForTests(qint64 count)
 }
 
 void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& texture, double scaleX,
-                 double scaleY, bool previewRun, qint64 colorCount)
+                 double scaleY, bool previewRun, qint64 colorCount, QPointF origin)
 {
     if (texture.isNull() || texture.width() < 1 || texture.height() < 1) return;
     const qint64 w = qint64(box.right) - box.left, h = qint64(box.bottom) - box.top;
@@ -79,7 +81,7 @@ void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& textu
         return QSize(std::max(1, sw::rnd(p.width() * scaleX)), std::max(1, sw::rnd(p.height() * scaleY)));
     };
     if (previewRun && colorCount <= 256 && (w + 1) * (h + 1) <= qint64(MaxComposedSide) * MaxComposedSide)
-        return printComposed(report, box, texture, tileOf(texture));
+        return printComposed(report, box, texture, tileOf(texture), origin);
 
     const double dx = report.XDPI(), dy = report.YDPI();
     const qint64 sheetWidth = std::llround(report.PageWidth() * dx),
@@ -106,7 +108,7 @@ void printBitmap(TBaseReport& report, const PrinterBox& box, const QImage& textu
         const qint64 y = j * tile.height();
         for (qint64 i = xs.first; i <= xs.last; ++i) {
             const qint64 x = i * tile.width();
-            const double left = (box.left + x) / dx, top = (box.top + y) / dy;
+            const double left = origin.x() + (box.left + x) / dx, top = origin.y() + (box.top + y) / dy;
             report.PrintBitmapRect(left, top, left + tile.width() / dx + 0.01,
                                    top + tile.height() / dy + 0.01, picture);
         }
@@ -124,6 +126,34 @@ void printGradient(TBaseReport& report, const PrinterBox& box, const GradientBan
         report.SetBrush(bands.colorOf(i), bsSolid);
         report.FillRect(band);
     }
+}
+
+const QImage& GradientPicture::picture(int dir, TColor a, TColor b, QSize dots)
+{
+    const GradientBands bands = GradientBands::forDirection(dir, a, b);
+    const QSize wanted = bands.vertical() ? QSize(1, std::clamp(dots.height(), 1, MaxLength))
+                                          : QSize(std::clamp(dots.width(), 1, MaxLength), 1);
+    if (!image.isNull() && dir == direction && a == from && b == to && wanted == size) return image;
+    direction = dir;
+    from = a;
+    to = b;
+    size = wanted;
+    image = QImage(wanted, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bands.render(image);
+    return image;
+}
+
+void printGradientPicture(TBaseReport& report, const PrinterBox& box, GradientPicture& picture, int direction,
+                          TColor from, TColor to, QPointF origin)
+{
+    const double dx = report.XDPI(), dy = report.YDPI();
+    const int wd = box.right - box.left + 1 + sw::trunc(0.25 * dx);
+    const int hd = box.bottom - box.top + 1 + sw::trunc(0.25 * dy);
+    if (wd < 1 || hd < 1) return;
+    const QImage& bands = picture.picture(direction, from, to, QSize(wd, hd));
+    const double left = origin.x() + box.left / dx, top = origin.y() + box.top / dy;
+    report.PrintBitmapRect(left, top, left + wd / dx, top + hd / dy, bands);
 }
 
 } // namespace surfaceprint

@@ -1,5 +1,6 @@
 #include "TCircleTextProperties.h"
 
+#include "DialogParts.h"
 #include "platform/Arithmetic.h"
 #include "platform/CentreOver.h"
 #include "platform/MessageService.h"
@@ -21,13 +22,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
+using dialogparts::named;
 
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+namespace {
 
 // The sample as the panel would draw it, on the scroll box's white.
 class SampleView : public QWidget {
@@ -187,22 +184,10 @@ QWidget* TCircleTextProperties::buildSettingsColumn()
     Fontbutton = named(new QPushButton(QStringLiteral("Select Font"), column), "Fontbutton");
     Fontbutton->setAutoDefault(false);
     connect(Fontbutton, &QPushButton::clicked, this, &TCircleTextProperties::FontbuttonClick);
-    RapidChangeFontSize = named(new QWidget(column), "RapidChangeFontSize");
-    auto* arrows = new QVBoxLayout(RapidChangeFontSize);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    FontSizeUp = new QToolButton(RapidChangeFontSize);
-    FontSizeUp->setObjectName(QStringLiteral("FontSizeUp"));
-    FontSizeUp->setObjectName(QStringLiteral("FontSizeUp"));
-    FontSizeUp->setArrowType(Qt::UpArrow);
-    FontSizeDown = new QToolButton(RapidChangeFontSize);
-    FontSizeDown->setObjectName(QStringLiteral("FontSizeDown"));
-    FontSizeDown->setObjectName(QStringLiteral("FontSizeDown"));
-    FontSizeDown->setArrowType(Qt::DownArrow);
-    for (QToolButton* b : {FontSizeUp, FontSizeDown}) {
-        b->setFixedSize(18, 12);
-        arrows->addWidget(b);
-    }
+    const dialogparts::FontSizeArrows arrows = dialogparts::fontSizeArrows(column);
+    RapidChangeFontSize = arrows.widget;
+    FontSizeUp = arrows.up;
+    FontSizeDown = arrows.down;
     connect(FontSizeUp, &QToolButton::clicked, this, &TCircleTextProperties::FontSizeUpClick);
     connect(FontSizeDown, &QToolButton::clicked, this, &TCircleTextProperties::FontSizeDownClick);
     fontRow->addWidget(Fontbutton);
@@ -253,14 +238,14 @@ void TCircleTextProperties::setFontSize(int points)
 
 void TCircleTextProperties::FontSizeUpClick()
 {
-    const int points = sample->Font().pointSize();
-    if (points < 150) setFontSize(points + 5);
+    if (const auto points = dialogparts::steppedFontSize(sample->Font().pointSize(), true))
+        setFontSize(*points);
 }
 
 void TCircleTextProperties::FontSizeDownClick()
 {
-    const int points = sample->Font().pointSize();
-    if (points > 10) setFontSize(points - 5);
+    if (const auto points = dialogparts::steppedFontSize(sample->Font().pointSize(), false))
+        setFontSize(*points);
 }
 
 void TCircleTextProperties::FontbuttonClick()
@@ -273,12 +258,7 @@ void TCircleTextProperties::FontbuttonClick()
 
 void TCircleTextProperties::accept()
 {
-    if (CaptionText->text().isEmpty()) {
-        sw::messages().information(QStringLiteral("Please enter some text"));
-        CaptionText->setFocus();
-        return;
-    }
-    QDialog::accept();
+    if (dialogparts::textEntered(*CaptionText)) QDialog::accept();
 }
 
 void TCircleTextProperties::FormActivate()

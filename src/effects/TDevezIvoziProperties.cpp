@@ -1,5 +1,6 @@
 #include "TDevezIvoziProperties.h"
 
+#include "DialogParts.h"
 #include "SampleObjectView.h"
 #include "TDevezIvozi.h"
 #include "TGBrushImageBrowser.h"
@@ -21,59 +22,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QComboBox* list(const char* name, const QStringList& items)
-{
-    auto* combo = named(new QComboBox, name);
-    combo->addItems(items);
-    return combo;
-}
-
-QSpinBox* spinner(const char* name, int lowest, int highest, int step, int start)
-{
-    auto* box = named(new QSpinBox, name);
-    box->setRange(lowest, highest);
-    box->setSingleStep(step);
-    box->setValue(start);
-    return box;
-}
-
-ColorCombo* colorBox(const char* name)
-{
-    return named(new ColorCombo, name);
-}
-
-// A panel without a frame whose rows are captioned controls.
-QWidget* panel(const char* name, const std::vector<std::pair<const char*, QWidget*>>& rows)
-{
-    auto* widget = new QWidget;
-    widget->setObjectName(QLatin1String(name));
-    auto* form = new QFormLayout(widget);
-    form->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [caption, control] : rows)
-        form->addRow(QString::fromUtf8(caption), control);
-    return widget;
-}
-
-// Panels that share one place: all in one grid cell, only the visible one shows.
-QWidget* sharedPlace(const std::vector<QWidget*>& panels)
-{
-    auto* place = new QWidget;
-    auto* grid = new QGridLayout(place);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* p : panels)
-        grid->addWidget(p, 0, 0, Qt::AlignTop);
-    return place;
-}
-
-} // namespace
+using namespace dialogparts;
 
 TDevezIvoziProperties::TDevezIvoziProperties(QWidget* parent) : QDialog(parent)
 {
@@ -300,10 +249,7 @@ void TDevezIvoziProperties::SetVisiblePanels()
 void TDevezIvoziProperties::LoadImageButtonClick()
 {
     TGBrushImageBrowser picker(this);
-    if (!LastTextureFile.isEmpty() && QFileInfo::exists(LastTextureFile))
-        picker.SelectFile(LastTextureFile);
-    else
-        picker.SetFolder(TGBrushImageBrowser::TextureFolder());
+    picker.StartAt(LastTextureFile, TGBrushImageBrowser::TextureFolder());
     picker.ExampleDevezIvozi->CopyShapeFrom(*Sample);
     picker.ExampleChanged();
     sw::centreOver(picker, window());

@@ -1,5 +1,6 @@
 #include "TGPCircleText.h"
 
+#include "BoxedTextMenu.h"
 #include "TCircleTextProperties.h"
 #include "document/PropertyFactories.h"
 #include "platform/ModalRunner.h"
@@ -263,25 +264,5 @@ void TGPCircleText::BuildMenu(QMenu& m)
 {
     TGGraphicControl::BuildMenu(m);
     m.addSeparator();
-    m.addAction(QStringLiteral("Font"), this, &TGPCircleText::ChooseFont);
-    // The transparency is part of the design: its change is saved and undone like the others.
-    addTicked(
-        m, QStringLiteral("Transparent"),
-        [this] {
-            SetControlTransparent(!controlTransparent);
-            NotifyChanged();
-        },
-        [this] { return controlTransparent; });
-    m.addAction(QStringLiteral("Background Color"), this, [this] {
-        if (const auto color = sw::chooseColor(bgColor)) {
-            SetBGColor(*color);
-            NotifyChanged();
-            SetControlTransparent(false);
-            Invalidate();
-        }
-    });
-    addTicked(
-        m, QStringLiteral("Border"), [this] { SetBorderStyle(borderStyle == bsSingle ? bsNone : bsSingle); },
-        [this] { return borderStyle == bsSingle; });
-    m.addAction(QStringLiteral("Properties"), this, &TGPCircleText::ShowPropertiesDialog);
+    addBoxedTextEntries(*this, m);
 }

@@ -68,6 +68,14 @@ QStringList TextureBrowser::TexturePatterns()
     return patterns;
 }
 
+void TextureBrowser::StartAt(const QString& lastFile, const QString& folder)
+{
+    if (!lastFile.isEmpty() && QFileInfo::exists(lastFile))
+        SelectFile(lastFile);
+    else
+        SetFolder(folder);
+}
+
 void TextureBrowser::SetFolder(const QString& path)
 {
     lists->setFolder(path);

@@ -25,6 +25,8 @@ public:
     // The file patterns listed.
     static QStringList TexturePatterns();
 
+    // Opens on the file last chosen when it still exists, else lists the folder.
+    void StartAt(const QString& lastFile, const QString& folder);
     // Lists a folder's picture files; an unknown folder is ignored.
     void SetFolder(const QString& folder);
     QString Folder() const;

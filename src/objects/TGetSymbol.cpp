@@ -1,10 +1,10 @@
 #include "TGetSymbol.h"
 
-#include "SymbolCellDelegate.h"
 #include "platform/CentreOver.h"
 #include "platform/SymbolFonts.h"
 #include "surface/CommonDialogs.h"
 #include "surface/DialogButtons.h"
+#include "surface/SymbolCellDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QFontInfo>

@@ -35,7 +35,7 @@ QString matchingStyle(const QString& family, bool bold, bool italic)
 }
 } // namespace
 
-std::optional<StoredFont> chooseFont(const StoredFont& initial)
+std::optional<StoredFont> chooseFont(const StoredFont& initial, bool outlineOnly)
 {
     // Fontconfig answers "Arial" with the face it stands for (Liberation Sans): the dialog is shown
     // on that face, so its styles are offered, and the name the user picked is what is kept.
@@ -49,6 +49,7 @@ std::optional<StoredFont> chooseFont(const StoredFont& initial)
     font.setStyleName(matchingStyle(shownFamily, initial.Style & fsBold, initial.Style & fsItalic));
     QFontDialog dialog(font, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Font"));
+    dialog.setOption(QFontDialog::ScalableFonts, outlineOnly);
     if (runModal(dialog) != QDialog::Accepted) return std::nullopt;
     const QFont chosen = dialog.selectedFont();
     StoredFont result = initial;

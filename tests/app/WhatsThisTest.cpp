@@ -8,6 +8,9 @@
 #include "effects/TCircleTextProperties.h"
 #include "effects/TDevezIvoziProperties.h"
 #include "effects/TGBrushImageBrowser.h"
+#include "effects/TZerizErorBrushImageBrowser.h"
+#include "effects/TZerizErorGetSymbol.h"
+#include "effects/TZerizErorProperties.h"
 #include "help/HelpWindow.h"
 #include "help/TAssistantPip.h"
 #include "help/TAssistantPipForm.h"
@@ -67,6 +70,9 @@ const std::map<QString, WindowMaker>& programWindows()
         {"TCircleTextProperties", make<TCircleTextProperties>()},
         {"TDevezIvoziProperties", make<TDevezIvoziProperties>()},
         {"TGBrushImageBrowser", make<TGBrushImageBrowser>()},
+        {"TZerizErorProperties", make<TZerizErorProperties>()},
+        {"TZerizErorGetSymbol", make<TZerizErorGetSymbol>()},
+        {"TZerizErorBrushImageBrowser", make<TZerizErorBrushImageBrowser>()},
         {"TLabelPrintPrep", make<TLabelPrintPrep>()},
         {"TPreviewForm", make<TPreviewForm>()},
         {"HelpWindow", make<HelpWindow>()},

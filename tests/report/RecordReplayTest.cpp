@@ -1,6 +1,7 @@
 // TReportFiler and TFilePreview together: a recorded page replays exactly as it draws directly,
 // the stream's pages and links, the filer's stream modes, and damaged streams.
 #include "ReportTestSupport.h"
+#include "report/PageStreamFormat.h"
 #include "report/TCanvasReport.h"
 #include "report/TFilePreview.h"
 #include "report/TReportFiler.h"
@@ -316,6 +317,32 @@ TEST(RecordReplay, APictureFrameBeyondAnySheetIsRefused)
             QByteArray bytes = good;
             bytes.replace(frame + 4 * field, 4, le(value));
             EXPECT_EQ(show(bytes), QStringLiteral("The preview pages are damaged.")) << field << " " << value;
+        }
+    }
+}
+
+TEST(RecordReplay, APathRecordWithAnUnknownOperationIsRefused)
+{
+    ScopedPrinters none({});
+    const QByteArray good = record({}, [](TBaseReport& r) {
+        r.SetFont(QStringLiteral("Arial"), 40);
+        r.BeginPath();
+        r.EndPath();
+        r.ClipPath();
+        r.StrokePath();
+        r.StrokeAndFillPath();
+    });
+    const auto op = [](PathOp o) { return QByteArray(1, char(pagestream::Op::PathChange)) + char(o); };
+    const qsizetype at = good.indexOf(op(PathOp::Begin) + op(PathOp::End) + op(PathOp::Clip));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(previewRefusal(good), QString());
+    const QuietQt quiet;
+    for (const qsizetype record : {at, at + 2, at + 4, at + 6, at + 8}) {
+        for (const char value : {char(5), char(0x7F), char(0xFF)}) {
+            QByteArray bytes = good;
+            bytes[record + 1] = value;
+            EXPECT_EQ(previewRefusal(bytes), QStringLiteral("The preview pages are damaged."))
+                << record << " " << int(uchar(value));
         }
     }
 }

@@ -1,0 +1,47 @@
+#pragma once
+// The controls the effect objects' property dialogs build alike: named controls, lists, spin boxes, colour
+// boxes, frameless captioned panels and places that several panels share (only the visible one shows).
+#include <QComboBox>
+#include <QSpinBox>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class ColorCombo;
+class QLineEdit;
+class QToolButton;
+
+namespace dialogparts {
+
+// Named as the dialogs' what's-this notes (resources/notes) know them.
+template <class W> W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QComboBox* list(const char* name, const QStringList& items);
+QSpinBox* spinner(const char* name, int lowest, int highest, int step, int start);
+ColorCombo* colorBox(const char* name);
+// A panel without a frame whose rows are captioned controls.
+QWidget* panel(const char* name, const std::vector<std::pair<const char*, QWidget*>>& rows);
+// Panels that share one place: all in one grid cell.
+QWidget* sharedPlace(const std::vector<QWidget*>& panels);
+
+// The text dialogs' font size arrows, one above the other, in a widget named RapidChangeFontSize.
+struct FontSizeArrows {
+    QWidget* widget = nullptr;
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
+};
+FontSizeArrows fontSizeArrows(QWidget* parent);
+// The size one click of the arrows gives: 5 points more below 150, 5 less above 10; nothing at
+// the ends.
+std::optional<int> steppedFontSize(int points, bool up);
+// "Ok" of a text dialog: false, with the message "Please enter some text" and the focus in the
+// box, while the box is empty.
+bool textEntered(QLineEdit& box);
+
+} // namespace dialogparts
