@@ -15,6 +15,7 @@ packages=(
     xvfb xauth x11-apps x11-xserver-utils imagemagick poppler-utils
     desktop-file-utils appstream libxml2-utils man-db shared-mime-info
     cups-daemon cups-client cups
+    libzint-dev libzxing-dev zbar-tools
 )
 
 missing=()

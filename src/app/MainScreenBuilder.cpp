@@ -62,6 +62,8 @@ constexpr ToolDefinition tools[] = {
      "Drag a rectangle for large text filled with a gradient or a picture."},
     {psCircleText, "DrawCircleTextbutton", "CircleText Tool \rCircular or semi-circular text using any font",
      "circletext", "Drag a rectangle for text set along a circle or an arc."},
+    {psBarcode, "DrawBarcodeButton", "Barcode tool \rBarcodes and QR codes", "barcode",
+     "Drag a rectangle for a barcode or a 2-D code such as QR; its dialog opens to take the data."},
 };
 
 QString hintText(const char* hint)

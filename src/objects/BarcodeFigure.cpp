@@ -1,0 +1,160 @@
+#include "BarcodeFigure.h"
+
+#include "BarcodeSymbology.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Bars are never made shorter than this many modules to fit a flat box: they stay scannable and
+// the symbol shrinks instead.
+constexpr double ShortestBars = 5.0;
+
+bool turned(int rotation)
+{
+    return rotation == 90 || rotation == 270;
+}
+
+QSizeF unturned(const QSizeF& size, int rotation)
+{
+    return turned(rotation) ? size.transposed() : size;
+}
+
+} // namespace
+
+BarcodeFigure::BarcodeFigure(const BarcodeOptions& asked, const QSizeF& box, double moduleSize, bool snap)
+    : box(box), snap(snap)
+{
+    BarcodeOptions options = asked;
+    options.barHeight = 0.0;
+    symbol = BarcodeSymbol::encode(options);
+    if (!symbol.valid() || box.isEmpty()) return;
+    const BarcodeSymbology* family = BarcodeSymbology::find(options.symbology);
+    const QSizeF room = unturned(box, options.rotation);
+    const QSizeF natural = unturned(symbol.size(), options.rotation);
+    // Texts and quiet zones above and below the bars, which do not grow with them.
+    const double around = natural.height() - symbol.barHeight();
+    if (moduleSize > 0.0) {
+        scale = snap ? std::max(1.0, std::round(moduleSize)) : moduleSize;
+    } else if (family->matrix) {
+        scale = std::min(box.width() / symbol.size().width(), box.height() / symbol.size().height());
+    } else {
+        scale = std::min(room.width() / natural.width(), room.height() / (around + ShortestBars));
+    }
+    // Fitted modules of a few dots each are cut to whole dots, so every bar of one width prints
+    // alike; below two dots that would shrink the symbol too much.
+    if (moduleSize <= 0.0 && snap && scale >= 2.0) scale = std::floor(scale);
+    if (!family->matrix && scale > 0.0) {
+        options.barHeight = std::max(ShortestBars, room.height() / scale - around);
+        const BarcodeSymbol tall = BarcodeSymbol::encode(options);
+        if (tall.valid()) symbol = tall;
+    }
+    const QSizeF drawn = symbol.size() * scale;
+    origin = QPointF((box.width() - drawn.width()) / 2.0, (box.height() - drawn.height()) / 2.0);
+    if (snap) origin = QPointF(std::round(origin.x()), std::round(origin.y()));
+}
+
+QRectF BarcodeFigure::SymbolRect() const
+{
+    return QRectF(origin, symbol.size() * scale);
+}
+
+QPointF BarcodeFigure::device(const QPointF& modules) const
+{
+    return origin + modules * scale;
+}
+
+QRectF BarcodeFigure::device(const QRectF& modules) const
+{
+    QRectF r(device(modules.topLeft()), device(modules.bottomRight()));
+    if (snap)
+        r = QRectF(QPointF(std::round(r.left()), std::round(r.top())),
+                   QPointF(std::round(r.right()), std::round(r.bottom())));
+    return r;
+}
+
+void BarcodeFigure::paint(QPainter& p, const Look& look) const
+{
+    if (!symbol.valid()) return;
+    p.save();
+    // A symbol of fixed modules larger than its box is cut at the box, on paper as on the screen.
+    p.setClipRect(QRectF(QPointF(0, 0), box), Qt::IntersectClip);
+    // Edges fall on whole units when snapped; smoothing would only grey them.
+    p.setRenderHint(QPainter::Antialiasing, !snap);
+    if (!look.transparent) p.fillRect(SymbolRect(), look.background);
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.foreground);
+    for (const QRectF& r : symbol.rectangles)
+        p.fillRect(device(r), look.foreground);
+    for (const BarcodeSymbol::Hexagon& h : symbol.hexagons) {
+        QPolygonF hexagon;
+        const double radius = h.diameter * scale / 2.0;
+        for (int corner = 0; corner < 6; ++corner) {
+            const double angle = (corner * 60.0 + 90.0 + h.rotation) * M_PI / 180.0;
+            hexagon << device(h.centre) + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        }
+        p.drawPolygon(hexagon);
+    }
+    for (const BarcodeSymbol::Circle& c : symbol.circles) {
+        const QColor colour = c.background ? look.background : look.foreground;
+        const double radius = c.diameter * scale / 2.0;
+        if (c.ring > 0.0) {
+            p.setPen(QPen(colour, c.ring * scale));
+            p.setBrush(Qt::NoBrush);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+        }
+        p.drawEllipse(device(c.centre), radius, radius);
+    }
+    for (const BarcodeSymbol::Text& t : symbol.texts)
+        paintText(p, look, t);
+    p.restore();
+}
+
+void BarcodeFigure::paintText(QPainter& p, const Look& look, const BarcodeSymbol::Text& t) const
+{
+    QFont font = look.font;
+    font.setPixelSize(std::max(1, int(std::lround(t.size * scale))));
+    const QFontMetricsF metrics(font);
+    double width = metrics.horizontalAdvance(t.text);
+    // A text wider than the room the library gave it is narrowed to that room.
+    if (t.width > 0.0 && width > t.width * scale) {
+        font.setStretch(std::max(1, int(100.0 * t.width * scale / width)));
+        width = QFontMetricsF(font).horizontalAdvance(t.text);
+    }
+    const double x = t.alignment == 1 ? 0.0 : t.alignment == 2 ? -width : -width / 2.0;
+    p.save();
+    p.translate(device(t.baseline));
+    p.rotate(t.rotation);
+    p.setFont(font);
+    p.setPen(look.textColor);
+    p.drawText(QPointF(x, 0.0), t.text);
+    p.restore();
+}
+
+void BarcodeFigure::paintError(QPainter& p, const QSizeF& box, const QString& reason)
+{
+    p.save();
+    const QRectF r(QPointF(0, 0), box);
+    p.fillRect(r, QColor(255, 235, 235));
+    p.setPen(QPen(QColor(200, 0, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomLeft());
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::clamp(int(box.height() / 6), 6, 14));
+    p.setFont(font);
+    p.setPen(QColor(160, 0, 0));
+    p.fillRect(r.adjusted(4, 4, -4, -4).intersected(QRectF(4, 4, box.width() - 8, font.pixelSize() * 4.5)),
+               QColor(255, 235, 235));
+    p.drawText(r.adjusted(5, 4, -5, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("Barcode error: ") + reason);
+    p.restore();
+}
