@@ -57,5 +57,6 @@ void Preferences::save(sw::IniFile& ini) const
     ini.writeBool(font, QStringLiteral("Italic"), DefaultFont.Italic);
     ini.writeBool(font, QStringLiteral("Underline"), DefaultFont.Underline);
     ini.writeBool(misc, QStringLiteral("Show Hints"), ShowHints);
-    ini.writeBool(misc, QStringLiteral("Show File Note"), ShowFileNote);
+    // Written only once turned off, so a settings file stays as the Windows program writes it.
+    if (!ShowFileNote) ini.writeBool(misc, QStringLiteral("Show File Note"), false);
 }

@@ -1,6 +1,7 @@
 #include "BarcodeFigure.h"
 
 #include "BarcodeSymbology.h"
+#include "document/StoredFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -120,7 +121,8 @@ void BarcodeFigure::paint(QPainter& p, const Look& look) const
 void BarcodeFigure::paintText(QPainter& p, const Look& look, const BarcodeSymbol::Text& t) const
 {
     QFont font = look.font;
-    font.setPixelSize(std::max(1, int(std::lround(t.size * scale))));
+    // No face is drawn larger than any other text of the program draws it (a hostile box).
+    font.setPixelSize(int(std::clamp(std::lround(t.size * scale), 1L, long(StoredFont::MaxDrawnPixels))));
     const QFontMetricsF metrics(font);
     double width = metrics.horizontalAdvance(t.text);
     // A text wider than the room the library gave it is narrowed to that room.
@@ -138,23 +140,26 @@ void BarcodeFigure::paintText(QPainter& p, const Look& look, const BarcodeSymbol
     p.restore();
 }
 
-void BarcodeFigure::paintError(QPainter& p, const QSizeF& box, const QString& reason)
+void BarcodeFigure::paintError(QPainter& p, const QSizeF& box, const QString& reason, double unitsPerPixel)
 {
     p.save();
+    const double px = std::max(0.01, unitsPerPixel);
     const QRectF r(QPointF(0, 0), box);
-    p.fillRect(r, QColor(255, 235, 235));
-    p.setPen(QPen(QColor(200, 0, 0), 2));
+    const QColor red(190, 0, 0);
+    p.fillRect(r, QColor(255, 236, 236));
+    p.fillRect(r, QBrush(QColor(240, 170, 170), Qt::BDiagPattern));
+    p.setPen(QPen(red, 2 * px));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(1, 1, -1, -1));
-    p.drawLine(r.topLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomLeft());
+    p.drawRect(r.adjusted(px, px, -px, -px));
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::clamp(int(box.height() / 6), 6, 14));
+    font.setPixelSize(std::max(1, int(std::clamp(box.height() / px / 6.0, 6.0, 13.0) * px)));
+    font.setBold(true);
     p.setFont(font);
-    p.setPen(QColor(160, 0, 0));
-    p.fillRect(r.adjusted(4, 4, -4, -4).intersected(QRectF(4, 4, box.width() - 8, font.pixelSize() * 4.5)),
-               QColor(255, 235, 235));
-    p.drawText(r.adjusted(5, 4, -5, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Barcode error: ") + reason);
+    const QRectF inside = r.adjusted(5 * px, 4 * px, -5 * px, -4 * px);
+    const QString message = QStringLiteral("Barcode error: ") + reason;
+    const QRectF used = p.boundingRect(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, message);
+    p.fillRect(used.intersected(inside), QColor(255, 236, 236));
+    p.setPen(red);
+    p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, message);
     p.restore();
 }

@@ -33,8 +33,10 @@ public:
     QRectF SymbolRect() const;
 
     void paint(QPainter& painter, const Look& look) const;
-    // A box that cannot be missed, with the reason inside, in place of a barcode.
-    static void paintError(QPainter& painter, const QSizeF& box, const QString& reason);
+    // A box that cannot be missed, with the reason inside, in place of a barcode; `unitsPerPixel`
+    // sizes its pen and text as on the screen at zoom 1.
+    static void paintError(QPainter& painter, const QSizeF& box, const QString& reason,
+                           double unitsPerPixel = 1.0);
 
 private:
     void paintText(QPainter& painter, const Look& look, const BarcodeSymbol::Text& text) const;

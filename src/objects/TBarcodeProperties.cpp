@@ -111,7 +111,15 @@ QWidget* TBarcodeProperties::buildSettings()
     const auto take = [this] { takeValues(); };
     connect(SymbologyBox, &QComboBox::currentIndexChanged, this, [this] {
         if (showing) return;
+        // Another family's example, untouched, gives way to the new family's.
+        const BarcodeSymbology* before = BarcodeSymbology::find(sample->Symbology());
+        const BarcodeSymbology* now = BarcodeSymbology::find(SymbologyBox->currentText());
         showFamily();
+        if (before && now && DataEdit->text() == before->sample) {
+            showing = true;
+            DataEdit->setText(now->sample);
+            showing = false;
+        }
         takeValues();
     });
     connect(DataEdit, &QLineEdit::textChanged, this, take);

@@ -200,7 +200,7 @@ void TGBarcode::Paint(QPainter& painter)
         drawn = {options, box, unitsPerInch, Figure(box, unitsPerInch, false)};
     const BarcodeFigure& figure = *drawn.figure;
     if (!figure.Symbol().valid()) {
-        BarcodeFigure::paintError(painter, box, figure.Symbol().error());
+        BarcodeFigure::paintError(painter, box, figure.Symbol().error(), Zoom());
         return;
     }
     figure.paint(painter, look(Zoom()));
@@ -222,7 +222,8 @@ void TGBarcode::PrintObject(TBaseReport& Report, double XOffset, double YOffset)
         if (figure.Symbol().valid())
             figure.paint(painter, look(Report.XDPI() / double(sw::pixelsPerInch())));
         else
-            BarcodeFigure::paintError(painter, QSizeF(dots.size()), figure.Symbol().error());
+            BarcodeFigure::paintError(painter, QSizeF(dots.size()), figure.Symbol().error(),
+                                      Report.XDPI() / double(sw::pixelsPerInch()));
     }
     picture.setBoundingRect(QRect(QPoint(0, 0), dots.size()));
     Report.StretchDraw(dots, picture);

@@ -114,6 +114,20 @@ TEST_F(BarcodeExport, EveryFamilyPrintedToPdfReadsBackAsItsData)
         }
 }
 
+// Bars are drawn as shapes and the human-readable text stays text: the PDF holds no picture.
+TEST_F(BarcodeExport, ThePdfHoldsShapesAndTextNoPicture)
+{
+    if (!swtest::haveProgram("pdfimages") || !swtest::haveProgram("pdftotext"))
+        SW_SKIP_MISSING("pdfimages and pdftotext");
+    int bars = 0;
+    printed(*BarcodeSymbology::find(QStringLiteral("Code 128")), TGBarcode::br0, bars);
+    const QString pdf = dir.filePath(QStringLiteral("code.pdf"));
+    const QStringList listed = QString::fromUtf8(swtest::runProgram("pdfimages", {"-list", pdf}))
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(listed.size(), 2) << listed.join(QLatin1Char('\n')).toStdString(); // the two heading lines
+    EXPECT_TRUE(QString::fromUtf8(swtest::runProgram("pdftotext", {pdf, "-"})).contains("STICKWELL-0042"));
+}
+
 TEST_F(BarcodeExport, ConvertKeepsADesignWithBarcodesByteForByte)
 {
     TGBasePanel panel;

@@ -284,13 +284,15 @@ TEST_F(Barcode, ThePanelReadsBackAtEveryZoomAndTurn)
 
 TEST_F(Barcode, TheDialogShowsTheRulesAndTheLibrarysReasonAsTheUserTypes)
 {
-    TGBarcode* b = add(QStringLiteral("Code 128"), QStringLiteral("START"));
+    TGBarcode* b = add(QStringLiteral("Code 128"), QStringLiteral("STICKWELL-0042"));
     TBarcodeProperties dialog;
     dialog.Load(*b);
     EXPECT_EQ(dialog.RulesLabel->text(), BarcodeSymbology::find(QStringLiteral("Code 128"))->rules);
     EXPECT_TRUE(dialog.ShownError().isEmpty());
 
+    // The untouched example of one family gives way to the next family's.
     dialog.SymbologyBox->setCurrentText(QStringLiteral("EAN-13"));
+    EXPECT_EQ(dialog.DataEdit->text(), QStringLiteral("400638133393"));
     EXPECT_EQ(dialog.RulesLabel->text(),
               QStringLiteral("EAN-13: 12 or 13 digits (the check digit is added, or checked when given)"));
     dialog.DataEdit->setText(QStringLiteral("4006381333932"));
