@@ -85,13 +85,20 @@ void BarcodeFigure::paint(QPainter& p, const Look& look) const
     p.save();
     // A symbol of fixed modules larger than its box is cut at the box, on paper as on the screen.
     p.setClipRect(QRectF(QPointF(0, 0), box), Qt::IntersectClip);
-    // Edges fall on whole units when snapped; smoothing would only grey them.
-    p.setRenderHint(QPainter::Antialiasing, !snap);
+    // Bars are drawn crisp on every device: a scanner reads edges, and grey edges of modules a
+    // pixel or two wide on the screen only blur them. Hexagons and rings are smoothed.
+    p.setRenderHint(QPainter::Antialiasing, false);
     if (!look.transparent) p.fillRect(SymbolRect(), look.background);
     p.setPen(Qt::NoPen);
     p.setBrush(look.foreground);
+    // All bars as one figure: one fill on the page instead of hundreds (a QR code has that many).
+    QPainterPath bars;
+    bars.setFillRule(Qt::WindingFill);
+    bars.reserve(int(symbol.rectangles.size()) * 5);
     for (const QRectF& r : symbol.rectangles)
-        p.fillRect(device(r), look.foreground);
+        bars.addRect(device(r));
+    p.fillPath(bars, look.foreground);
+    p.setRenderHint(QPainter::Antialiasing, !snap);
     for (const BarcodeSymbol::Hexagon& h : symbol.hexagons) {
         QPolygonF hexagon;
         const double radius = h.diameter * scale / 2.0;

@@ -162,10 +162,14 @@ BarcodeOptions TGBarcode::Options() const
     return o;
 }
 
+double TGBarcode::moduleSize(double unitsPerInch) const
+{
+    return fitToBox ? 0.0 : moduleWidth / 1000.0 * unitsPerInch;
+}
+
 BarcodeFigure TGBarcode::Figure(const QSizeF& box, double unitsPerInch, bool snap) const
 {
-    const double module = fitToBox ? 0.0 : moduleWidth / 1000.0 * unitsPerInch;
-    return BarcodeFigure(Options(), box, module, snap);
+    return BarcodeFigure(Options(), box, moduleSize(unitsPerInch), snap);
 }
 
 QString TGBarcode::EncodingError() const
@@ -196,8 +200,9 @@ void TGBarcode::Paint(QPainter& painter)
     const QSizeF box(Width(), Height());
     const double unitsPerInch = sw::pixelsPerInch() * double(Zoom());
     const BarcodeOptions options = Options();
-    if (!drawn.figure || drawn.options != options || drawn.box != box || drawn.unitsPerInch != unitsPerInch)
-        drawn = {options, box, unitsPerInch, Figure(box, unitsPerInch, false)};
+    const double module = moduleSize(unitsPerInch);
+    if (!drawn.figure || drawn.options != options || drawn.box != box || drawn.module != module)
+        drawn = {options, box, module, Figure(box, unitsPerInch, false)};
     const BarcodeFigure& figure = *drawn.figure;
     if (!figure.Symbol().valid()) {
         BarcodeFigure::paintError(painter, box, figure.Symbol().error(), Zoom());

@@ -75,7 +75,9 @@ protected:
 private:
     // The one place where fields in the data are filled in (the counter's number today).
     QString substitutedData(const QString& text) const;
-    BarcodeFigure::Look look(double unitsPerPoint) const;
+    BarcodeFigure::Look look(double zoom) const;
+    // The module in device units at that resolution; 0 when the symbol fits the box.
+    double moduleSize(double unitsPerInch) const;
     void changed();
 
     QString symbology = QStringLiteral("Code 128");
@@ -94,7 +96,7 @@ private:
     struct Drawn {
         BarcodeOptions options;
         QSizeF box;
-        double unitsPerInch = 0.0;
+        double module = 0.0;
         std::optional<BarcodeFigure> figure;
     };
     mutable Drawn drawn;

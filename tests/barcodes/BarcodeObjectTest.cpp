@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <gtest/gtest.h>
 
 using swtest::hex;
@@ -308,6 +310,25 @@ TEST_F(Barcode, TheDialogShowsTheRulesAndTheLibrarysReasonAsTheUserTypes)
         dialog.Sample().Paint(p);
     }
     EXPECT_EQ(swtest::readBarcode(sample, QStringLiteral("EAN-13")), QStringLiteral("4006381333931"));
+
+    // The size follows at once: a fixed module of a hundredth of an inch is about one pixel.
+    const auto inkWidth = [&] {
+        QImage image(dialog.Sample().Width(), dialog.Sample().Height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        dialog.Sample().Paint(p);
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) left = std::min(left, x), right = std::max(right, x);
+        return right - left;
+    };
+    const int fitted = inkWidth();
+    dialog.ModuleWidthEdit->setValue(10);
+    dialog.ModuleButton->setChecked(true);
+    EXPECT_LT(inkWidth(), fitted / 2);
+    dialog.FitButton->setChecked(true);
+    EXPECT_EQ(inkWidth(), fitted);
 
     // Error correction is offered only where the family has levels.
     EXPECT_FALSE(dialog.ErrorCorrectionBox->isEnabled());
