@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -91,13 +90,13 @@ void BarcodeFigure::paint(QPainter& p, const Look& look) const
     if (!look.transparent) p.fillRect(SymbolRect(), look.background);
     p.setPen(Qt::NoPen);
     p.setBrush(look.foreground);
-    // All bars as one figure: one fill on the page instead of hundreds (a QR code has that many).
-    QPainterPath bars;
-    bars.setFillRule(Qt::WindingFill);
-    bars.reserve(int(symbol.rectangles.size()) * 5);
+    // All bars in one call: one list of rectangles on the page instead of hundreds of fills (a QR
+    // code has that many).
+    std::vector<QRectF> bars;
+    bars.reserve(symbol.rectangles.size());
     for (const QRectF& r : symbol.rectangles)
-        bars.addRect(device(r));
-    p.fillPath(bars, look.foreground);
+        bars.push_back(device(r));
+    p.drawRects(bars.data(), int(bars.size()));
     p.setRenderHint(QPainter::Antialiasing, !snap);
     for (const BarcodeSymbol::Hexagon& h : symbol.hexagons) {
         QPolygonF hexagon;
