@@ -100,6 +100,14 @@ def shape_surface(extra, size=box(10, 10, 100, 100)):
     return component('TDevezIvozi', size + [('BackColor', ident('clRed')), ('FillDirection', ident('gdDown'))]
                      + list(extra))
 
+def barcode(symbology='QR', data='https://example.org/0042', extra=()):
+    return component('TGBarcode', box(10, 10, 120, 120) + [('Symbology', text(symbology)), ('Data', text(data)),
+                                                           ('ShowText', b'\x09'), ('Font.Name', text('Arial')),
+                                                           ('Color', integer(0)), ('BGColor', integer(0xFFFFFF)),
+                                                           ('QuietZones', b'\x09'), ('ErrorCorrection', integer(2)),
+                                                           ('FitToBox', b'\x09'), ('ModuleWidth', integer(13)),
+                                                           ('Rotation', ident('br90'))] + list(extra))
+
 def label_files():
     big, small = 2 ** 31 - 1, -2 ** 31
     texture = small_bmp(4, 4)
@@ -129,6 +137,12 @@ def label_files():
         'circle-text-hostile.SW': design([circle_text('W' * 10000, [('Font.Height', integer(small))]),
                                           circle_text('x', [('Font.Height', integer(-2667)), ('Width', integer(1)),
                                                             ('Height', integer(0))])]),
+        'barcodes.SW': design([barcode(), barcode('Code 128', 'SHIP-{counter}', [('FitToBox', b'\x08')]),
+                               barcode('EAN-13', '400638133393', [('Rotation', ident('br270'))]),
+                               barcode('EAN-13', '4006381333932'), barcode('No such code', 'x'),
+                               barcode('PDF417', 'P' * 3000, [('ErrorCorrection', integer(9))]),
+                               barcode('Aztec', '', [('ModuleWidth', integer(2 ** 31 - 1)),
+                                                     ('Width', integer(1)), ('Height', integer(0))])]),
         'clipboard.tmp': b'\x01' + text_label() + shapes + b'\x00',
         'shape-surfaces.SW': design([
             shape_surface([('Image.Data', binary(struct.pack('<I', len(texture)) + texture)),

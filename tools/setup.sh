@@ -16,6 +16,7 @@ packages=(
     desktop-file-utils appstream libxml2-utils man-db shared-mime-info
     cups-daemon cups-client cups
     libfontconfig-dev pkg-config
+    libzint-dev libzxing-dev zbar-tools
 )
 
 missing=()

@@ -238,6 +238,10 @@ int exportPdf(const QStringList& args, QTextStream& err)
     const int pages = a.options.contains("--pages") ? parsePages(a.options["--pages"]) : 1;
     LoadedDesign design;
     loadForPrinting(a.input, design);
+    // The window prints such a design only when the user agrees; a script is not asked.
+    if (const QStringList problems = design.panel.PrintProblems(); !problems.isEmpty())
+        throw ExportFailure{
+            QStringLiteral("%1 is not printed: %2").arg(a.input, problems.join(QStringLiteral("; ")))};
     SheetImposer imposer(design.panel, design.layout, nudgesFromSettings(err));
     if (a.options.contains("--positions"))
         imposer.SetSelection(parsePositions(a.options["--positions"], int(imposer.Grid().PositionCount())));

@@ -170,6 +170,10 @@ void FileCommands::SaveLabelFile(const QString& fileName)
     }
     if (shownZoom != 1.0f) panel->SetZoom(shownZoom);
     QCoreApplication::processEvents();
+    if (fileNote.AfterSave(*panel, fileName, w.Prefs().ShowFileNote)) {
+        w.Prefs().ShowFileNote = false;
+        w.SavePreferences();
+    }
 }
 
 void FileCommands::SaveClick()

@@ -2,6 +2,8 @@
 // The file commands of the main window: open (from the dialog, the recent-files menu, the command
 // line or another copy of the program), save, save as, the bottom bar's Save and Cancel, and
 // delete. Reading and writing go through the label filer around the panel's zoom.
+#include "TFileNote.h"
+
 #include <QString>
 #include <optional>
 
@@ -40,4 +42,5 @@ private:
     QString startFolder() const;
 
     TSWMainScreen& w;
+    TFileNote fileNote;
 };

@@ -48,6 +48,7 @@ constexpr ToolDefinition tools[] = {
      "ZerizEror tool \rSpecial Effects Text - fill with gradients or bitmaps", "zerizeror"},
     {psCircleText, "DrawCircleTextbutton", "CircleText Tool \rCircular or semi-circular text using any font",
      "circletext"},
+    {psBarcode, "DrawBarcodeButton", "Barcode tool \rBarcodes and QR codes", "barcode"},
 };
 
 QString hintText(const char* hint)

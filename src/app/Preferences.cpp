@@ -40,6 +40,7 @@ void Preferences::load(const sw::IniFile& ini)
     DefaultFont.Italic = ini.readBool(font, QStringLiteral("Italic"), false);
     DefaultFont.Underline = ini.readBool(font, QStringLiteral("Underline"), false);
     ShowHints = ini.readBool(misc, QStringLiteral("Show Hints"), true);
+    ShowFileNote = ini.readBool(misc, QStringLiteral("Show File Note"), true);
 }
 
 void Preferences::save(sw::IniFile& ini) const
@@ -56,4 +57,6 @@ void Preferences::save(sw::IniFile& ini) const
     ini.writeBool(font, QStringLiteral("Italic"), DefaultFont.Italic);
     ini.writeBool(font, QStringLiteral("Underline"), DefaultFont.Underline);
     ini.writeBool(misc, QStringLiteral("Show Hints"), ShowHints);
+    // Written only once turned off, so a settings file stays as the Windows program writes it.
+    if (!ShowFileNote) ini.writeBool(misc, QStringLiteral("Show File Note"), false);
 }

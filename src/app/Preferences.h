@@ -25,6 +25,8 @@ struct Preferences {
     bool UseMM = false;
     DefaultFontSettings DefaultFont;
     bool ShowHints = true;
+    // The note on saving a design the Windows program cannot open (TFileNote).
+    bool ShowFileNote = true;
     sw::PrinterNudges Nudges;
 
     // Program directory + "SW.INI".

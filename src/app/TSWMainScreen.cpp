@@ -60,7 +60,8 @@ TSWMainScreen::TSWMainScreen(QWidget* parent) : QMainWindow(parent)
     QSize size(DesignWidth, DesignHeight);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         size = size.boundedTo(s->availableGeometry().size() * 0.9);
-    resize(size);
+    // Never narrower than the tool bar needs: the window is centred at the size it will have.
+    resize(size.expandedTo(minimumSizeHint()));
 
     files = std::make_unique<FileCommands>(*this);
     layouts = std::make_unique<LayoutCommands>(*this);

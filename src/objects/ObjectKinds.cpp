@@ -1,5 +1,6 @@
 #include "ObjectKinds.h"
 
+#include "TGBarcode.h"
 #include "TGCounterLabel.h"
 #include "TGFont3DEffects.h"
 #include "TGImage.h"
@@ -92,6 +93,21 @@ void setUpMultiLine(TGMultiLineLabel& block, const StoredFont& font)
     block.SetFont(font);
 }
 
+// A new barcode returns to the pointer and opens its dialog at once; cancelling it keeps the
+// sample Code 128 as drawn.
+TGStickwellPanel32::KindEntry barcodeKind()
+{
+    auto entry = TGStickwellPanel32::KindEntry::of<TGBarcode>();
+    entry.afterAdd = [](TGStickwellPanel32& panel, TGGraphicControl& object) {
+        panel.SetPanelState(psPointing);
+        static_cast<TGBarcode&>(object).ShowPropertiesDialog();
+    };
+    entry.propertiesDialog = [](TGGraphicControl& object) {
+        return static_cast<TGBarcode&>(object).ShowPropertiesDialog();
+    };
+    return entry;
+}
+
 } // namespace
 
 void registerLabelObjectKinds()
@@ -108,4 +124,5 @@ void registerLabelObjectKinds()
     TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(TGLabelShapes::stRoundRect));
     TGStickwellPanel32::registerKind(psLine, lineKind());
     TGStickwellPanel32::registerKind(psImage, imageKind());
+    TGStickwellPanel32::registerKind(psBarcode, barcodeKind());
 }

@@ -42,6 +42,11 @@ QString LabelPrintCommand::ErrorMessage()
         "An error was encountered trying Print/Preview.\r (possibly Printer Driver related)");
 }
 
+QString LabelPrintCommand::ProblemQuestion(const QStringList& problems)
+{
+    return problems.join(QStringLiteral("\r")) + QStringLiteral("\r\rPrint the labels anyway?");
+}
+
 QString LabelPrintCommand::LabelsPerPageText(const LabelLayout& layout)
 {
     return QStringLiteral("(%1 labels per page)").arg(qint64(layout.LabelsAcross) * layout.LabelsDown);
@@ -63,6 +68,9 @@ void LabelPrintCommand::Run(TGBasePanel& design, const LabelLayout& layout, cons
     if (const auto refused = layout.printabilityMessage()) {
         sw::messages().information(*refused);
         return;
+    }
+    if (const QStringList problems = design.PrintProblems(); !problems.isEmpty()) {
+        if (!sw::messages().question(ProblemQuestion(problems))) return;
     }
     QString scratch;
     try {

@@ -9,6 +9,7 @@
 #include "platform/PrinterNudges.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class TGBasePanel;
@@ -27,4 +28,7 @@ public:
     // "(30 labels per page)".
     static QString LabelsPerPageText(const LabelLayout& layout);
     static QString ErrorMessage();
+    // Asked before printing a design whose objects would not print as meant (a barcode whose data
+    // cannot be encoded): printing goes on only on Yes.
+    static QString ProblemQuestion(const QStringList& problems);
 };

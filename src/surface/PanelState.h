@@ -14,6 +14,7 @@ enum TLPanelState : int {
     psDevezIvozi,
     psRichLabel,
     psZerizEror,
-    psCircleText
+    psCircleText,
+    psBarcode
 };
-constexpr int PanelStateCount = psCircleText + 1;
+constexpr int PanelStateCount = psBarcode + 1;

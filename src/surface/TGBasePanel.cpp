@@ -215,6 +215,14 @@ void TGBasePanel::PrintObjects(TBaseReport& Report, double XOffset, double YOffs
         o->PrintObject(Report, XOffset, YOffset);
 }
 
+QStringList TGBasePanel::PrintProblems() const
+{
+    QStringList problems;
+    for (const TGGraphicControl* o : objects)
+        if (const QString problem = o->PrintProblem(); !problem.isEmpty()) problems << problem;
+    return problems;
+}
+
 void TGBasePanel::KeepObjectsInside()
 {
     handle->ClearSelection();

@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -93,6 +94,8 @@ public:
     // Creates the object of the current drawing tool in R.
     virtual void CreateObject(const QRect&) {}
     void PrintObjects(TBaseReport& Report, double XOffset, double YOffset) override;
+    // Every object's reason it would not print as meant, in z-order; empty when all would.
+    QStringList PrintProblems() const;
     virtual void KeepObjectsInside();
     virtual void RemoveObjectsOutside();
     virtual void AfterClone() {}

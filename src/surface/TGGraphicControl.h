@@ -94,6 +94,11 @@ public:
         return PrintPlacement::of(Report, BoundsRect(), XOffset, YOffset);
     }
     virtual void PrintObject(TBaseReport& Report, double XOffset, double YOffset);
+    // Why the object would not print as the user means it (data it cannot show); empty when it would.
+    virtual QString PrintProblem() const { return {}; }
+    // What a label file holding this object cannot do, said in a few words ("a barcode"): a kind
+    // the Windows program does not know. Empty for the kinds it knows.
+    virtual QString FileNote() const { return {}; }
     // What `draw` paints on the object's Width x Height pixels (at zoom 1 while printing), recorded
     // as a picture: texts print this way, exactly as the screen draws them, stretched over the box.
     QPicture recordPicture(const std::function<void(QPainter&)>& draw) const;

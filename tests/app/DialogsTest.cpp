@@ -117,8 +117,8 @@ TEST(AboutBox, ShowsTheVersionAndClosesWithOk)
 
 TEST(HelpPages, EveryTopicTheProgramNamesHasATitledPage)
 {
-    const int topics[] = {0,     911,   1015,  1019,  1048,  1050,  1073,  1074,  1092,  40001,
-                          40003, 40004, 40005, 40006, 40008, 40011, 40012, 40013, 40014, 40017};
+    const int topics[] = {0,     911,   1015,  1019,  1048,  1050,  1073,  1074,  1092,  40001, 40003,
+                          40004, 40005, 40006, 40008, 40011, 40012, 40013, 40014, 40017, 40030};
     HelpWindow window;
     for (int topic : topics) {
         ASSERT_TRUE(HelpWindow::hasTopic(topic)) << topic;
@@ -133,8 +133,8 @@ TEST(HelpPages, EveryTopicTheProgramNamesHasATitledPage)
 TEST(HelpPages, LinksBetweenPagesAllLead)
 {
     const QRegularExpression link(R"(href="([^"]+)\.html")");
-    for (int topic : {0,     911,   1015,  1019,  1048,  1050,  1073,  1074,  1092,  40001,
-                      40003, 40004, 40005, 40006, 40008, 40011, 40012, 40013, 40014, 40017}) {
+    for (int topic : {0,     911,   1015,  1019,  1048,  1050,  1073,  1074,  1092,  40001, 40003,
+                      40004, 40005, 40006, 40008, 40011, 40012, 40013, 40014, 40017, 40030}) {
         HelpWindow::hasTopic(topic); // registers the pages
         QFile page(HelpWindow::topicUrl(topic).toString().mid(3));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << topic;

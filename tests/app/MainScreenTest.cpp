@@ -57,7 +57,7 @@ TEST_F(MainScreenTest, DisabledToolsLookFaded)
     EXPECT_GT(disabled, 0);
 }
 
-TEST_F(MainScreenTest, ToolBarHoldsTheFourteenToolsInOrderAsOneGroup)
+TEST_F(MainScreenTest, ToolBarHoldsTheFifteenToolsInOrderAsOneGroup)
 {
     TSWMainScreen& w = window();
     const MainScreenUi& ui = w.Ui();
@@ -70,11 +70,12 @@ TEST_F(MainScreenTest, ToolBarHoldsTheFourteenToolsInOrderAsOneGroup)
     QStringList order;
     for (QToolButton* b : ui.ToolBar->findChildren<QToolButton*>())
         if (ui.ToolGroup->id(b) >= 0) order << b->objectName() + " " + QString::number(ui.ToolGroup->id(b));
-    EXPECT_EQ(order, QStringList({"Pointerbutton 0", "DrawLabelButton 1", "DrawMLTextButton 4",
-                                  "DrawCounterbutton 3", "DrawSymbolButton 2", "DrawRectanglebutton 5",
-                                  "DrawEllipseButton 6", "DrawRoundrectbutton 7", "DrawLinebutton 8",
-                                  "DrawImageButton 9", "DrawDevezivozi 10", "DrawRichText 11",
-                                  "DrawZerizErorButton 12", "DrawCircleTextbutton 13"}));
+    EXPECT_EQ(order,
+              QStringList({"Pointerbutton 0", "DrawLabelButton 1", "DrawMLTextButton 4",
+                           "DrawCounterbutton 3", "DrawSymbolButton 2", "DrawRectanglebutton 5",
+                           "DrawEllipseButton 6", "DrawRoundrectbutton 7", "DrawLinebutton 8",
+                           "DrawImageButton 9", "DrawDevezivozi 10", "DrawRichText 11",
+                           "DrawZerizErorButton 12", "DrawCircleTextbutton 13", "DrawBarcodeButton 14"}));
     EXPECT_EQ(ui.ToolButtons[psZerizEror]->toolTip(),
               "ZerizEror tool \nSpecial Effects Text - fill with gradients or bitmaps");
     EXPECT_EQ(ui.ToolButtons[psLine]->toolTip(), "Line Tool");

@@ -16,6 +16,7 @@
 #include "help/TAssistantPipForm.h"
 #include "help/TODSHelp.h"
 #include "help/WindowNotes.h"
+#include "objects/TBarcodeProperties.h"
 #include "objects/TGBaseLabel.h"
 #include "objects/TGFont3DEffects.h"
 #include "objects/TGImageBrowser.h"
@@ -67,6 +68,7 @@ const std::map<QString, WindowMaker>& programWindows()
         {"TGetSymbol", make<TGetSymbol>(StoredFont{})},
         {"TMultiLineTextEditor", make<TMultiLineTextEditor>(QStringList{"One", "Two"}, QFont())},
         {"TGImageBrowser", make<TGImageBrowser>()},
+        {"TBarcodeProperties", make<TBarcodeProperties>()},
         {"TCircleTextProperties", make<TCircleTextProperties>()},
         {"TDevezIvoziProperties", make<TDevezIvoziProperties>()},
         {"TGBrushImageBrowser", make<TGBrushImageBrowser>()},

@@ -175,6 +175,23 @@ const std::vector<Sample>& samples()
         one("TGImage", "Stretch", boolean(false)),
         one("TGImage", "Reverse", boolean(true)),
         one("TGImage", "Flip", boolean(true)),
+
+        one("TGBarcode", "Symbology", text(QStringLiteral("Intelligent Mail"))),
+        one("TGBarcode", "Data", text(QString::fromUtf8("Gr\u00f6\u00dfe {counter} \u20ac"))),
+        one("TGBarcode", "ShowText", boolean(false)),
+        sample("TGBarcode", "Font",
+               {{".Color", ident("clGreen")},
+                {".Height", integer(-19)},
+                {".Name", text(QStringLiteral("DejaVu Sans Mono"))},
+                {".Pitch", ident("fpFixed")},
+                {".Style", members({"fsBold"})}}),
+        one("TGBarcode", "Color", ident("clNavy")),
+        one("TGBarcode", "BGColor", integer(0x00E0F0FF)),
+        one("TGBarcode", "QuietZones", boolean(false)),
+        one("TGBarcode", "ErrorCorrection", integer(3)),
+        one("TGBarcode", "FitToBox", boolean(false)),
+        one("TGBarcode", "ModuleWidth", integer(40)),
+        one("TGBarcode", "Rotation", ident("br180")),
     };
     return rows;
 }
