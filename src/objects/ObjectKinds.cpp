@@ -7,6 +7,7 @@
 #include "TGLineShape.h"
 #include "TGMultiLineLabel.h"
 #include "TGPLabel.h"
+#include "TGPRichBaseLabel.h"
 #include "TGSymbolLabel.h"
 #include "surface/TGStickwellPanel32.h"
 
@@ -108,4 +109,6 @@ void registerLabelObjectKinds()
     TGStickwellPanel32::registerKind(psRoundRectangle, shapeKind(TGLabelShapes::stRoundRect));
     TGStickwellPanel32::registerKind(psLine, lineKind());
     TGStickwellPanel32::registerKind(psImage, imageKind());
+    TGStickwellPanel32::registerKind(psRichLabel,
+                                     editedKind<TGPRichBaseLabel>(nullptr, &TGPRichBaseLabel::EditNew));
 }
