@@ -1,5 +1,6 @@
 #include "TRichTextLabelEditor.h"
 
+#include "RichTextPageItem.h"
 #include "TGPRichBaseLabel.h"
 #include "objects/rtf/RichTextEngine.h"
 #include "objects/rtf/RtfReader.h"
@@ -13,12 +14,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -44,7 +47,7 @@ TRichTextLabelEditor::TRichTextLabelEditor(const QByteArray& rtf, QSize size, fl
     setSizeGripEnabled(true);
 
     auto* scene = new QGraphicsScene(this);
-    text = new QGraphicsTextItem;
+    text = new RichTextPageItem;
     text->setObjectName(QStringLiteral("WPRichText1"));
     QTextDocument* document = text->document();
     RichTextEngine::prepare(*document);
@@ -80,10 +83,14 @@ TRichTextLabelEditor::TRichTextLabelEditor(const QByteArray& rtf, QSize size, fl
     fitScene();
 
     auto* layout = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("ToolBar"));
-    buildToolBar(*bar);
-    layout->addWidget(bar);
+    // Two rows, so every tool shows in the editor's first size.
+    auto* fonts = new QToolBar(this);
+    fonts->setObjectName(QStringLiteral("FontBar"));
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("ToolBar"));
+    buildToolBar(*fonts, *tools);
+    layout->addWidget(fonts);
+    layout->addWidget(tools);
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("PageArea"));
     page->setAutoFillBackground(true);
@@ -98,6 +105,45 @@ TRichTextLabelEditor::TRichTextLabelEditor(const QByteArray& rtf, QSize size, fl
     QTextCursor start(document);
     text->setTextCursor(start);
     panel->setFocus();
+    // The tool bar follows the caret: it shows the font where the user clicks or types.
+    panel->viewport()->installEventFilter(this);
+    panel->installEventFilter(this);
+    syncToolBar();
+}
+
+bool TRichTextLabelEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease) syncToolBar();
+    return QDialog::eventFilter(watched, event);
+}
+
+// Enter in the font boxes applies what was typed there (the boxes do that themselves); it does
+// not close the editor.
+void TRichTextLabelEditor::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && focus &&
+        (fontName->isAncestorOf(focus) || fontSize->isAncestorOf(focus) || focus == fontName ||
+         focus == fontSize)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TRichTextLabelEditor::syncToolBar()
+{
+    const QTextCharFormat format = currentFormat();
+    const QStringList families = format.fontFamilies().toStringList();
+    fontName->setEditText(families.isEmpty() ? Document()->defaultFont().family() : families.first());
+    const qreal points = format.hasProperty(QTextFormat::FontPointSize)
+                             ? format.fontPointSize()
+                             : Document()->defaultFont().pointSizeF();
+    fontSize->setCurrentText(QString::number(points));
+    fontColor->setColor(format.hasProperty(QTextFormat::ForegroundBrush)
+                            ? sw::fromQColor(format.foreground().color())
+                            : sw::clBlack);
 }
 
 QTextDocument* TRichTextLabelEditor::Document() const
@@ -113,35 +159,30 @@ QByteArray TRichTextLabelEditor::RTFText() const
     return RtfWriter::write(document);
 }
 
-void TRichTextLabelEditor::buildToolBar(QToolBar& bar)
+void TRichTextLabelEditor::buildToolBar(QToolBar& fonts, QToolBar& bar)
 {
-    fontName = new QFontComboBox(&bar);
+    fontName = new QFontComboBox(&fonts);
     fontName->setObjectName(QStringLiteral("FontName"));
     fontName->setToolTip(QStringLiteral("Font"));
     fontName->setCurrentFont(RichTextEngine::defaultFont());
     connect(fontName, &QFontComboBox::textActivated, this, &TRichTextLabelEditor::SetFontFamily);
-    bar.addWidget(fontName);
+    fonts.addWidget(fontName);
 
-    fontSize = new QComboBox(&bar);
+    fontSize = new QComboBox(&fonts);
     fontSize->setObjectName(QStringLiteral("FontSize"));
     fontSize->setToolTip(QStringLiteral("Font size"));
     fontSize->setEditable(true);
     for (const int points : FontSizes)
         fontSize->addItem(QString::number(points));
     fontSize->setCurrentText(QStringLiteral("10"));
-    connect(fontSize, &QComboBox::textActivated, this, [this](const QString& value) {
-        bool ok = false;
-        const double points = value.toDouble(&ok);
-        if (ok && points >= 1 && points <= RtfReader::MaxHalfPoints / 2) SetFontSize(points);
-    });
-    bar.addWidget(fontSize);
+    connect(fontSize, &QComboBox::textActivated, this, &TRichTextLabelEditor::applyFontSize);
+    fonts.addWidget(fontSize);
 
-    fontColor = new ColorCombo(&bar);
+    fontColor = new ColorCombo(&fonts);
     fontColor->setObjectName(QStringLiteral("FontColor"));
     fontColor->setToolTip(QStringLiteral("Font colour"));
     connect(fontColor, &ColorCombo::colorChosen, this, &TRichTextLabelEditor::SetFontColor);
-    bar.addWidget(fontColor);
-    bar.addSeparator();
+    fonts.addWidget(fontColor);
 
     const auto action = [&](const char* name, const QString& caption, const QString& tip, auto slot,
                             const QKeySequence& keys = {}) {
@@ -260,6 +301,13 @@ void TRichTextLabelEditor::SetFontSize(qreal points)
     QTextCharFormat format;
     format.setFontPointSize(points);
     mergeFormat(format);
+}
+
+void TRichTextLabelEditor::applyFontSize(const QString& typed)
+{
+    bool ok = false;
+    const double points = typed.toDouble(&ok);
+    if (ok && points >= 1 && points <= RtfReader::MaxHalfPoints / 2) SetFontSize(points);
 }
 
 void TRichTextLabelEditor::SetFontColor(TColor color)

@@ -55,7 +55,11 @@ public:
     void Paste();
 
 private:
-    void buildToolBar(class QToolBar& bar);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void buildToolBar(class QToolBar& fonts, class QToolBar& bar);
+    void syncToolBar();
+    void applyFontSize(const QString& typed);
     void mergeFormat(const QTextCharFormat& format);
     QTextCharFormat currentFormat() const;
     void applyZoom();

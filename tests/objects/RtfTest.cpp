@@ -88,6 +88,9 @@ void fillMixed(QTextDocument& document)
     c.insertBlock(QTextBlockFormat());
     c.insertBlock(QTextBlockFormat());
     run(QStringLiteral("after an empty paragraph"), [](QTextCharFormat& f) { f.setFontPointSize(8); });
+    // A font name with what RTF would read as the end of the name or a group.
+    run(QStringLiteral(" odd font"),
+        [](QTextCharFormat& f) { f.setFontFamilies({QString::fromUtf8("Odd; {Font} \u041e\u00e9")}); });
 }
 
 } // namespace
@@ -121,6 +124,8 @@ TEST(Rtf, WrittenTextReadsBackToTheSameDocumentAndBytes)
     EXPECT_EQ(indented.bottomMargin(), 8);
     EXPECT_EQ(indented.rightMargin(), 12);
     EXPECT_EQ(back.document->blockCount(), 5);
+    EXPECT_EQ(back.formatAt("odd").fontFamilies().toStringList(),
+              QStringList{QString::fromUtf8("Odd; {Font} \u041e\u00e9")});
 }
 
 // Standard RTF 1.x in Windows-1252: \'hh for what it holds, \uN with a '?' for the rest, the

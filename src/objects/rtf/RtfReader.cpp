@@ -237,7 +237,7 @@ void RtfReader::hexByte()
         appendByte(char(value));
         break;
     case Destination::FontTable:
-        fontNameByte(char(value));
+        fontNameByte(char(value), true);
         break;
     default:
         break;
@@ -302,8 +302,11 @@ void RtfReader::word(std::string_view name, bool hasParam, int param)
             fonts[tableFont].codePage = RtfCodePage::ofCharset(param);
         } else if (name == "cpg" && tableFont >= 0) {
             fonts[tableFont].codePage = clamped(param, 0, 65535);
-        } else if (name == "u") {
-            fontNameByte(0); // flushes bytes; the character itself is not kept in a name
+        } else if (name == "u" && tableFont >= 0) {
+            flushFontNameBytes();
+            if (fontNameText.size() < MaxFontName)
+                fontNameText += QChar(char16_t(std::clamp(param < 0 ? param + 65536 : param, 0, 65535)));
+            skipFallback = g.unicodeSkip;
         }
         return;
     }
@@ -533,23 +536,31 @@ QTextCharFormat RtfReader::charFormat(const CharState& state) const
     return format;
 }
 
-void RtfReader::fontNameByte(char byte)
+void RtfReader::fontNameByte(char byte, bool literal)
 {
     if (tableFont < 0) return;
-    if (byte == ';') return finishFontName();
+    if (byte == ';' && !literal) return finishFontName();
     if (byte != 0 && fontNameBytes.size() < MaxFontName) fontNameBytes.append(byte);
+}
+
+void RtfReader::flushFontNameBytes()
+{
+    if (fontNameBytes.isEmpty() || tableFont < 0) return;
+    const Font& font = fonts[tableFont];
+    fontNameText += codePages.decode(fontNameBytes, font.codePage ? font.codePage : ansiCodePage);
+    fontNameBytes.clear();
 }
 
 void RtfReader::finishFontName()
 {
     if (tableFont < 0) return;
+    flushFontNameBytes();
     Font& font = fonts[tableFont];
     if (!font.named) {
-        font.name =
-            cleaned(codePages.decode(fontNameBytes, font.codePage ? font.codePage : ansiCodePage)).trimmed();
+        font.name = cleaned(fontNameText.left(MaxFontName)).remove(QLatin1Char('\t')).trimmed();
         font.named = true;
     }
-    fontNameBytes.clear();
+    fontNameText.clear();
     tableFont = -1;
 }
 

@@ -90,7 +90,9 @@ private:
     int codePageOf(int font) const;
 
     // Font and colour tables.
-    void fontNameByte(char byte);
+    // A byte of a font's name; a ';' ends the name unless it came as \'3b.
+    void fontNameByte(char byte, bool literal = false);
+    void flushFontNameBytes();
     void finishFontName();
     void finishColor();
 
@@ -112,6 +114,7 @@ private:
     std::map<int, Font> fonts;
     int tableFont = -1;
     QByteArray fontNameBytes;
+    QString fontNameText;
     std::vector<std::optional<QColor>> colors;
     int red = 0, green = 0, blue = 0;
     bool colorGiven = false;

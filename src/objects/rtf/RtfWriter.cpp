@@ -48,9 +48,7 @@ QByteArray RtfWriter::header() const
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
     for (int i = 0; i < fonts.size(); ++i) {
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
-        RtfWriter names(document);
-        names.writeText(fonts[i]);
-        out += names.body + ";}";
+        out += escapedName(fonts[i]) + ";}";
     }
     out += "}\r\n";
     if (!colors.empty()) {
@@ -138,6 +136,23 @@ void RtfWriter::writeText(const QString& text)
         body += symbol;
         needsDelimiter = word;
     }
+}
+
+// A font's name: what could end it or start a word goes as a byte (';' too), and nothing
+// stands for a symbol, so the name reads back as it was.
+QByteArray RtfWriter::escapedName(const QString& name)
+{
+    QByteArray out;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}' && u != ';')
+            out += char(u);
+        else if (const auto cp = sw::encodeWin1252(QString(c)))
+            out += "\\'" + cp->toHex();
+        else
+            out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
+    }
+    return out;
 }
 
 RtfWriter::Chars RtfWriter::charsOf(const QTextCharFormat& format)

@@ -37,6 +37,7 @@ private:
     void writeBlock(const QTextBlock& block);
     void writeChars(const Chars& next);
     void writeText(const QString& text);
+    static QByteArray escapedName(const QString& name);
     Chars charsOf(const QTextCharFormat& format);
     static Paragraph paragraphOf(const QTextBlockFormat& format);
     QString familyOf(const QTextCharFormat& format) const;
