@@ -1,14 +1,12 @@
 // The RTF reader on untrusted bytes (a label file's rich text, or pasted RTF): it must read any
 // input in one pass without crashing, and whatever it reads, the writer's RTF of it must read back
-// to a document that writes the very same bytes. The text is also laid out and painted, as a
-// label would show it.
+// to a document that writes the very same bytes. (Laying out and painting the text as a label
+// shows it is fuzzed with the label files, whose target draws every object.)
 #include "FuzzSupport.h"
 #include "objects/rtf/RichTextEngine.h"
 #include "objects/rtf/RtfReader.h"
 #include "objects/rtf/RtfWriter.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdio>
@@ -35,11 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fprintf(stderr, "written RTF did not read back the same:\n%s\n", written.constData());
         abort();
     }
-
-    RichTextEngine engine;
-    QImage image(190, 33, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    engine.paint(painter, bytes, QSize(2850, 495), 1.0, QRectF(0, 0, 190, 33));
     return 0;
 }
