@@ -33,6 +33,8 @@ void RichTextEngine::prepare(QTextDocument& document)
     document.setDocumentMargin(0);
     document.setDefaultFont(defaultFont());
     document.setUndoRedoEnabled(false);
+    // Unhinted advances: the lines break and the words stand where they will on paper, at any zoom.
+    document.setUseDesignMetrics(true);
 }
 
 const QTextDocument& RichTextEngine::layout(const QByteArray& rtf, int widthTwips)

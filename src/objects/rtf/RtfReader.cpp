@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -36,7 +37,7 @@ int hexValue(char c)
 bool skippedDestination(std::string_view name)
 {
     // clang-format off
-    static constexpr std::string_view names[] = {
+    static const std::unordered_set<std::string_view> names{
         "pict", "object", "info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer",
         "footerl", "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "xe", "tc", "txe",
         "rxe", "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator", "themedata",
@@ -44,7 +45,7 @@ bool skippedDestination(std::string_view name)
         "pntxtb", "bkmkstart", "bkmkend", "shp", "nonshppict", "template", "userprops", "docvar", "objdata",
         "mmathPr", "xmlnstbl", "pgdsctbl", "private", "panose", "fname", "shpinst", "do", "expandedcolortbl"};
     // clang-format on
-    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+    return names.count(name) != 0;
 }
 
 int clamped(int value, int lowest, int highest)
