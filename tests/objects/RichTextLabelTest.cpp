@@ -16,9 +16,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QClipboard>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTextCursor>
@@ -330,4 +333,36 @@ TEST_F(RichText, TheToolOpensTheEditor)
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->RTFText().contains(" New\\par")) << label->RTFText().toStdString();
     EXPECT_EQ(designPanel.PanelState(), psPointing);
+}
+
+// Copy puts the selection on the clipboard as RTF (and HTML and plain text); Paste takes RTF back
+// with its formatting, and plain text from programs without RTF.
+TEST_F(RichText, EditorCopiesAndPastesRichText)
+{
+    TRichTextLabelEditor source(Address, {190, 60}, 1.0f, std::nullopt);
+    QTextCursor cursor = source.TextItem()->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(14, QTextCursor::KeepAnchor); // "Alexandra ", bold
+    source.TextItem()->setTextCursor(cursor);
+    source.Copy();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), "Alexandra ");
+    EXPECT_TRUE(copied->data("text/rtf").startsWith("{\\rtf1"));
+
+    TRichTextLabelEditor target({}, {190, 60}, 1.0f, std::nullopt);
+    target.Paste();
+    EXPECT_EQ(target.Document()->toPlainText(), "Alexandra ");
+    QTextCursor at(target.Document());
+    at.setPosition(2);
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+
+    auto* plain = new QMimeData;
+    plain->setText(QStringLiteral("typed elsewhere"));
+    QGuiApplication::clipboard()->setMimeData(plain);
+    target.Paste();
+    EXPECT_EQ(target.Document()->toPlainText(), "Alexandra typed elsewhere");
+
+    source.Cut();
+    EXPECT_FALSE(source.Document()->toPlainText().contains("Alexandra"));
 }
