@@ -46,6 +46,23 @@ TRichTextLabelEditor::TRichTextLabelEditor(const QByteArray& rtf, QSize size, fl
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
 
+    buildPanel(rtf, size, objectZoom, background);
+    buildLayout();
+
+    text->setFocus();
+    QTextCursor start(text->document());
+    text->setTextCursor(start);
+    panel->setFocus();
+    // The tool bar follows the caret: it shows the font where the user clicks or types.
+    panel->viewport()->installEventFilter(this);
+    panel->installEventFilter(this);
+    syncToolBar();
+}
+
+// The text on a page of the label's size at 100 %, shown at the engine's zoom.
+void TRichTextLabelEditor::buildPanel(const QByteArray& rtf, QSize size, float objectZoom,
+                                      std::optional<TColor> background)
+{
     auto* scene = new QGraphicsScene(this);
     text = new RichTextPageItem;
     text->setObjectName(QStringLiteral("WPRichText1"));
@@ -56,7 +73,6 @@ TRichTextLabelEditor::TRichTextLabelEditor(const QByteArray& rtf, QSize size, fl
     text->setTextInteractionFlags(Qt::TextEditorInteraction);
     scene->addItem(text);
 
-    // The page of the label at 100 %, shown at the engine's zoom.
     const QSize twips = TGPRichBaseLabel::pageTwips(size, objectZoom, sw::pixelsPerInch());
     pageUnits = QSize(int(twips.width() / RichTextEngine::TwipsPerUnit),
                       int(twips.height() / RichTextEngine::TwipsPerUnit));
@@ -81,7 +97,10 @@ TRichTextLabelEditor::TRichTextLabelEditor(const QByteArray& rtf, QSize size, fl
     panel->setFixedSize(referenceSize);
     applyZoom();
     fitScene();
+}
 
+void TRichTextLabelEditor::buildLayout()
+{
     auto* layout = new QVBoxLayout(this);
     // Two rows, so every tool shows in the editor's first size.
     auto* fonts = new QToolBar(this);
@@ -100,15 +119,6 @@ TRichTextLabelEditor::TRichTextLabelEditor(const QByteArray& rtf, QSize size, fl
     pageLayout->addWidget(panel, 0, Qt::AlignCenter);
     layout->addWidget(page, 1);
     layout->addWidget(addDialogButtons(*this, 40013));
-
-    text->setFocus();
-    QTextCursor start(document);
-    text->setTextCursor(start);
-    panel->setFocus();
-    // The tool bar follows the caret: it shows the font where the user clicks or types.
-    panel->viewport()->installEventFilter(this);
-    panel->installEventFilter(this);
-    syncToolBar();
 }
 
 bool TRichTextLabelEditor::eventFilter(QObject* watched, QEvent* event)

@@ -55,6 +55,8 @@ public:
     void Paste();
 
 private:
+    void buildPanel(const QByteArray& rtf, QSize size, float objectZoom, std::optional<TColor> background);
+    void buildLayout();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void buildToolBar(class QToolBar& fonts, class QToolBar& bar);
