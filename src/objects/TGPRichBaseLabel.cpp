@@ -34,6 +34,7 @@ const PropertyTable& TGPRichBaseLabel::properties()
 
 QSize TGPRichBaseLabel::pageTwips(QSize pixels, float zoom, int ppi)
 {
+    if (zoom <= 0 || ppi <= 0) return {};
     // Multiplied first, so whole results come out whole.
     const auto twips = [&](int length) {
         return int(std::trunc(double(length) * 1440.0 / (double(zoom) * ppi) + 1e-9));
