@@ -108,6 +108,15 @@ def barcode(symbology='QR', data='https://example.org/0042', extra=()):
                                                            ('FitToBox', b'\x09'), ('ModuleWidth', integer(13)),
                                                            ('Rotation', ident('br90'))] + list(extra))
 
+RICH_ADDRESS = (rb'{\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}{\colortbl ;\red255\green0\blue0;}'
+                rb'\viewkind4\uc1\pard\qc\f0\fs20 Ms. {\b A.} Smith\par\cf1 Unit 14\par}')
+
+def rich_text(rtf, extra=()):
+    return component('TGPRichBaseLabel', box(10, 10, 190, 60) + [('RTFText.Data', binary(rtf)),
+                                                                 ('BorderStyle', ident('bsSingle')),
+                                                                 ('Transparent', b'\x09'),
+                                                                 ('BGColor', ident('clWhite'))] + list(extra))
+
 def label_files():
     big, small = 2 ** 31 - 1, -2 ** 31
     texture = small_bmp(4, 4)
@@ -152,6 +161,8 @@ def label_files():
             shape_surface([('OutlineWidth', integer(big)), ('ShadowDepth', integer(small)),
                            ('RoundPerc', integer(big)), ('ShadowOrient', ident('soUpperLeft'))],
                           box(0, 0, 100000, 100000))]),
+        'rich-text.SW': design([rich_text(RICH_ADDRESS), rich_text(b'{\\rtf1 ' + b'{' * 3000 + b'deep',
+                                                                    [('Transparent', b'\x08')])]),
     }
 
 def catalogues():
@@ -233,9 +244,28 @@ def pictures():
     }
 
 
+# --- RTF: the hand-written fixtures of the tests, and a few of what other programs write
+
+def rtf_texts():
+    seeds = {}
+    fixtures = os.path.join(HERE, '..', 'tests', 'data', 'rtf')
+    for file in sorted(os.listdir(fixtures)):
+        with open(os.path.join(fixtures, file), 'rb') as f:
+            seeds[file] = f.read()
+    seeds['address.rtf'] = RICH_ADDRESS
+    seeds['formatting.rtf'] = (rb'{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}{\f1\fnil\fcharset0 '
+                               rb'Times New Roman;}}{\colortbl ;\red0\green0\blue255;\red255\green255\blue0;}'
+                               rb'\pard\qj\li300\ri200\fi-100\sb60\sa120\fs20 a\b b\i c\ul d\strike e\cf1 f'
+                               rb'\highlight2 g\f1\fs33 h\plain i\tab j\line k\~\_\-\emdash\bullet\par}')
+    seeds['hostile.rtf'] = (rb'{\rtf1\fs999999999\u-99999?\uc9\u1234 abc\bin5 {}{}{\li-99999999'
+                            rb'\cf4294967296{\*\x{\pict\bin99999}}')
+    return seeds
+
+
 def main():
     targets = {'label_file': label_files(), 'catalogue': catalogues(), 'settings': settings(),
-               'page_stream': page_streams(), 'recovery': recovery(), 'picture': pictures()}
+               'page_stream': page_streams(), 'recovery': recovery(), 'picture': pictures(),
+               'rtf': rtf_texts()}
     for target, seeds in targets.items():
         folder = os.path.join(HERE, 'corpus', target)
         os.makedirs(folder, exist_ok=True)

@@ -8,6 +8,7 @@
 #include "TGLineShape.h"
 #include "TGMultiLineLabel.h"
 #include "TGPLabel.h"
+#include "TGPRichBaseLabel.h"
 #include "TGSymbolLabel.h"
 #include "surface/TGStickwellPanel32.h"
 
@@ -125,4 +126,6 @@ void registerLabelObjectKinds()
     TGStickwellPanel32::registerKind(psLine, lineKind());
     TGStickwellPanel32::registerKind(psImage, imageKind());
     TGStickwellPanel32::registerKind(psBarcode, barcodeKind());
+    TGStickwellPanel32::registerKind(psRichLabel,
+                                     editedKind<TGPRichBaseLabel>(nullptr, &TGPRichBaseLabel::EditNew));
 }

@@ -1,7 +1,8 @@
 // The export modes of the command line, checked on their output: label boxes found in the rendered
 // PDF where margins, pitches, half offsets and the nudges of SW.INI put them; counters read back
 // from the PDF's text; turned text with shadow and highlight, and symbols of Windows symbol fonts,
-// the same on screen, in the PNG and in the PDF; bad arguments and files refused without writing anything.
+// the same on screen, in the PNG and in the PDF; rich text's lines, colours and bytes; bad arguments and
+// files refused without writing anything.
 #include "CommandLineRun.h"
 #include "PdfBoxes.h"
 #include "TestSupport.h"
@@ -14,7 +15,9 @@
 #include "objects/TGLabelShapes.h"
 #include "objects/TGMultiLineLabel.h"
 #include "objects/TGPLabel.h"
+#include "objects/TGPRichBaseLabel.h"
 #include "objects/TGSymbolLabel.h"
+#include "objects/rtf/RichTextEngine.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/SymbolFonts.h"
 #include "surface/TGBasePanel.h"
@@ -25,6 +28,9 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -578,4 +584,74 @@ TEST_F(Exports, BadArgumentsAndFilesFailClearlyAndWriteNothing)
     QFile after(good);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), bytes);
+}
+
+// A rich-text label: the PDF keeps its text as text, line for line as the panel breaks it; its
+// colours land in the same places on screen, in the PNG and in the PDF; and a conversion keeps its
+// RTF (as another program wrote it) byte for byte.
+TEST_F(Exports, RichTextShowsTheSameLinesOnScreenInThePngAndInThePdf)
+{
+    if (!haveTools()) SW_SKIP_MISSING("pdftoppm and pdftotext (poppler-utils) are not installed");
+    Design d;
+    d.layout = sheet("LTR", 1, 1, 4, 2, 1, 1, 4, 2);
+    d.panel.resize(384, 192);
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}\r\n"
+        "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+        "\\viewkind4\\uc1\\pard\\qc\\f1\\fs32\\cf1\\b Acme Widgets\\b0\\par\r\n"
+        "\\pard\\f0\\fs20\\cf2\\i Customer Relations, Northern Distribution Centre, Unit 14 "
+        "Riverside Estate\\i0\\cf0\\par\r\n}\r\n";
+    auto* label = new TGPRichBaseLabel;
+    label->Loaded();
+    d.panel.AddObject(label, {10, 10, 240, 100});
+    label->SetRTFText(rtf);
+    d.save(path("rich.SW"));
+
+    ASSERT_EQ(run({"--convert", path("rich.SW"), path("copy.SW")}).code, 0);
+    EXPECT_EQ(swtest::fileContents(path("copy.SW")), swtest::fileContents(path("rich.SW")));
+    EXPECT_TRUE(swtest::fileContents(path("copy.SW")).contains(rtf));
+
+    ASSERT_EQ(run({"--export-png", path("rich.SW"), path("rich.png")}).code, 0);
+    ASSERT_EQ(run({"--export-pdf", path("rich.SW"), path("rich.pdf")}).code, 0);
+
+    // The lines as the engine breaks them for the panel.
+    const QTextDocument& laidOut =
+        label->MasterEngine()->layout(rtf, TGPRichBaseLabel::pageTwips({240, 100}, 1, 96).width());
+    QStringList shown;
+    for (QTextBlock block = laidOut.begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            shown << block.text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+    EXPECT_GE(shown.size(), 3) << "the second paragraph wraps";
+    const QString text = QString::fromUtf8(
+        swtest::runProgram("pdftotext", {"-f", "1", "-l", "1", "-x", "79", "-y", "79", "-W", "180", "-H",
+                                         "75", "-layout", path("rich.pdf"), "-"}));
+    QStringList printed;
+    for (const QString& line : text.split('\n'))
+        if (!line.trimmed().isEmpty()) printed << line.trimmed();
+    EXPECT_EQ(printed, shown);
+
+    const QImage screen = d.panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage png(path("rich.png"));
+    const QImage pdf =
+        swtest::renderPdfPage(path("rich.pdf"), 1, 96, false).convertToFormat(QImage::Format_RGB32);
+    const QPoint labelCorner(96, 96);
+    const QRect box = label->BoundsRect();
+    if (qEnvironmentVariableIsSet("STICKWELL_KEEP_PICTURES")) {
+        screen.copy(box).save(QDir::temp().filePath("rich-screen.png"));
+        pdf.copy(box.translated(labelCorner)).save(QDir::temp().filePath("rich-pdf.png"));
+    }
+    for (const QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        SCOPED_TRACE(QString::number(colour, 16).toStdString());
+        const Ink onScreen = inkOf(screen, box, colour);
+        ASSERT_GT(onScreen.count, 50);
+        for (const auto& [name, image] : {std::pair{"PNG", &png}, std::pair{"PDF", &pdf}}) {
+            const Ink printed = inkOf(*image, box.translated(labelCorner), colour);
+            EXPECT_NEAR(printed.count, onScreen.count, onScreen.count * 0.25) << name;
+            // Paper's glyphs are smoothed otherwise; a line out of place or of alignment moves by far more.
+            EXPECT_NEAR(printed.centre.x(), onScreen.centre.x(), 4) << name;
+            EXPECT_NEAR(printed.centre.y(), onScreen.centre.y(), 4) << name;
+        }
+    }
 }

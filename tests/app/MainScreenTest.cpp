@@ -47,14 +47,15 @@ TEST_F(MainScreenTest, DisabledToolsLookFaded)
                 sum += qAlpha(image.pixel(x, y));
         return sum;
     };
-    int disabled = 0;
+    // Every kind is built now, so no tool is greyed; each still carries its faded look for when one is.
+    int checked = 0;
     for (QToolButton* b : w.Ui().ToolButtons) {
-        if (!b || b->isEnabled()) continue;
-        ++disabled;
+        if (!b) continue;
+        ++checked;
         EXPECT_LT(opacity(b->icon(), QIcon::Disabled), opacity(b->icon(), QIcon::Normal) / 2)
             << b->objectName().toStdString();
     }
-    EXPECT_GT(disabled, 0);
+    EXPECT_EQ(checked, 15);
 }
 
 TEST_F(MainScreenTest, ToolBarHoldsTheFifteenToolsInOrderAsOneGroup)

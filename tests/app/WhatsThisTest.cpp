@@ -24,6 +24,7 @@
 #include "objects/TGetLabelText.h"
 #include "objects/TGetSymbol.h"
 #include "objects/TMultiLineTextEditor.h"
+#include "objects/TRichTextLabelEditor.h"
 #include "printing/TLabelPrintPrep.h"
 #include "printing/TLabelPrinter.h"
 #include "printing/TPreviewForm.h"
@@ -69,6 +70,11 @@ const std::map<QString, WindowMaker>& programWindows()
         {"TMultiLineTextEditor", make<TMultiLineTextEditor>(QStringList{"One", "Two"}, QFont())},
         {"TGImageBrowser", make<TGImageBrowser>()},
         {"TBarcodeProperties", make<TBarcodeProperties>()},
+        {"TRichTextLabelEditor",
+         [](TSWMainScreen&, TGBaseLabel&) {
+             return std::unique_ptr<QWidget>(
+                 new TRichTextLabelEditor(QByteArray("{\\rtf1 Hello}"), QSize(190, 33), 1.0f, std::nullopt));
+         }},
         {"TCircleTextProperties", make<TCircleTextProperties>()},
         {"TDevezIvoziProperties", make<TDevezIvoziProperties>()},
         {"TGBrushImageBrowser", make<TGBrushImageBrowser>()},

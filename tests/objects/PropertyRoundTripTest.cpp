@@ -192,6 +192,13 @@ const std::vector<Sample>& samples()
         one("TGBarcode", "FitToBox", boolean(false)),
         one("TGBarcode", "ModuleWidth", integer(40)),
         one("TGBarcode", "Rotation", ident("br180")),
+        // RTF as a Windows rich-text control writes it, kept byte for byte.
+        one("TGPRichBaseLabel", "RTFText.Data",
+            binary("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs20 "
+                   "Caf\\'e9 {\\b bold}\\par\r\n}\r\n")),
+        one("TGPRichBaseLabel", "BorderStyle", ident("bsNone")),
+        one("TGPRichBaseLabel", "Transparent", boolean(false)),
+        one("TGPRichBaseLabel", "BGColor", ident("clYellow")),
     };
     return rows;
 }
