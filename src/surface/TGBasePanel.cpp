@@ -203,6 +203,14 @@ void TGBasePanel::ResetCounters()
         o->ResetCounter();
 }
 
+void TGBasePanel::SetMergeRecord(const MergeRecord* record)
+{
+    if (record == mergeRecord && !record) return;
+    mergeRecord = record;
+    for (TGGraphicControl* o : objects)
+        o->MergeRecordChanged();
+}
+
 void TGBasePanel::AdvanceCounters()
 {
     for (TGGraphicControl* o : objects)

@@ -51,6 +51,9 @@ public:
     void SetPrinting(bool value) override { printing = value; }
     bool PreviewRun() const { return previewRun; }
     void SetPreviewRun(bool value) override { previewRun = value; }
+    // Every object is told, so texts laid out for one record are laid out again for the next.
+    void SetMergeRecord(const MergeRecord* record) override;
+    const MergeRecord* CurrentMergeRecord() const { return mergeRecord; }
     bool Pointing() const { return pointing; }
 
     // The label's outline, stock-art pictures and grid.
@@ -189,6 +192,7 @@ private:
     bool zooming = false;
     bool printing = false;
     bool previewRun = false;
+    const MergeRecord* mergeRecord = nullptr;
     bool pointing = true;
     TLabelShapeType shape = lsRoundRect;
     bool drawOutline = true;

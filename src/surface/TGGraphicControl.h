@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,16 @@ public:
     QAction* addTicked(QMenu& menu, const QString& caption, std::function<void()> command,
                        std::function<bool()> checked, std::function<bool()> enabled = {});
     virtual void SetObjectFont(const StoredFont&) {}
+    // The text an object shows for the text it holds: the one place where merge fields (<<Name>>)
+    // take the values of the record being printed. Without a record (on the design panel) the
+    // text shows as typed. Every kind that shows text draws what this gives.
+    QString ShownText(const QString& text) const;
+    // The same for text held as lines; a line that only merge fields filled, and that the record
+    // leaves empty, is left out.
+    QStringList ShownLines(const QStringList& lines,
+                           qsizetype maxLines = std::numeric_limits<qsizetype>::max()) const;
+    // Another record is being printed: a kind that keeps a layout of its text drops it here.
+    virtual void MergeRecordChanged() {}
     virtual void AdvanceCounter() {}
     virtual void ResetCounter() {}
     // Draws the object through the report canvas; offsets are the label's corner on the page, in inches.
