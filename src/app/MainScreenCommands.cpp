@@ -5,6 +5,7 @@
 #include "TAboutBox.h"
 #include "TPrintFineTune.h"
 #include "TSWMainScreen.h"
+#include "document/MergeMemory.h"
 #include "platform/Help.h"
 #include "platform/Hints.h"
 #include "platform/MessageService.h"
@@ -62,7 +63,8 @@ bool MainScreenCommands::printerReady()
 void MainScreenCommands::PrintPreviewClick()
 {
     if (!printerReady()) return;
-    LabelPrintCommand::Run(*w.LabelPanel(), w.Layout().record(), w.Prefs().Nudges, &w);
+    const MergeMemory memory(Preferences::iniFileName(), w.FileName());
+    LabelPrintCommand::Run(*w.LabelPanel(), w.Layout().record(), w.Prefs().Nudges, &w, &memory);
 }
 
 void MainScreenCommands::FineTuningClick()

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+class MergeMemory;
 class QWidget;
 class TGBasePanel;
 
@@ -18,8 +19,9 @@ public:
     static constexpr int MaxScratchNumber = 99999;
 
     // The design panel keeps its zoom; mainWindow is where the dialogs centre.
+    // `memory` keeps the design's data file for the dialog's Data row.
     static void Run(TGBasePanel& design, const LabelLayout& layout, const sw::PrinterNudges& nudges,
-                    QWidget* mainWindow);
+                    QWidget* mainWindow, const MergeMemory* memory = nullptr);
 
     // The first "SW<n>.TMP" (n = 0 .. 99999) that does not exist in the directory (with a
     // trailing slash); std::runtime_error when every one does.

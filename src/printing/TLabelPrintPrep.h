@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+class MergeDataRow;
+class MergeMemory;
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -43,6 +45,9 @@ public:
     const LabelLayout& Layout() const { return layout; }
     // The printer nudges the jobs print with.
     void SetNudges(const sw::PrinterNudges& value) { nudges = value; }
+    // Where the design's data file is remembered; reads the remembered file into the Data row.
+    void SetMergeMemory(const MergeMemory& memory);
+    MergeDataRow* DataRow() const { return dataRow; }
     // The frozen copy of the design that jobs print.
     TGStickwellPanel32* LabelPanel() const { return labelPanel; }
 
@@ -109,6 +114,11 @@ private:
     void fillPrinterCombo();
     // The PDF file for a print job; nothing when the user cancels.
     std::optional<QString> askPdfFile() const;
+    // The page count follows from the records while a data file is chosen.
+    void dataChanged();
+    qint64 selectedCount() const;
+    // Lists the design's fields that the data file lacks; false when the user does not go on.
+    bool acceptUnknownFields() const;
     // Inches to picture pixels, truncated; bounded so a damaged layout cannot overflow.
     int px(double inches) const;
 
@@ -132,6 +142,7 @@ private:
     QComboBox* printerCombo = nullptr;
     QSpinBox* pagesSpin = nullptr;
     QLabel* labelsPerPageCaption = nullptr;
+    MergeDataRow* dataRow = nullptr;
     QPushButton* printNow = nullptr;
     QPushButton* previewButton = nullptr;
     QPushButton* setupButton = nullptr;
