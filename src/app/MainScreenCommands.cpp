@@ -48,6 +48,9 @@ void MainScreenCommands::connectTo(const MainScreenUi& ui)
     QObject::connect(ui.Website, &QAction::triggered, &w, run(&MainScreenCommands::WebsiteClick));
     QObject::connect(ui.About, &QAction::triggered, &w, run(&MainScreenCommands::AboutClick));
     QObject::connect(ui.ShowHints, &QAction::triggered, &w, run(&MainScreenCommands::ShowHintsClick));
+    // The action has flipped its own check mark; the preference is kept at once.
+    QObject::connect(ui.ContinueCounters, &QAction::triggered, &w,
+                     [window = &w] { window->SavePreferences(); });
     QObject::connect(ui.QuickTipsButton, &QPushButton::clicked, &w, run(&MainScreenCommands::QuickTipsClick));
     QObject::connect(ui.Configuration, &QAction::triggered, &w, run(&MainScreenCommands::ConfigurationClick));
     QObject::connect(ui.MouseHelpButton, &QToolButton::clicked, &w, run(&MainScreenCommands::MouseHelpClick));
@@ -64,7 +67,8 @@ void MainScreenCommands::PrintPreviewClick()
 {
     if (!printerReady()) return;
     const MergeMemory memory(Preferences::iniFileName(), w.FileName());
-    LabelPrintCommand::Run(*w.LabelPanel(), w.Layout().record(), w.Prefs().Nudges, &w, &memory);
+    LabelPrintCommand::Run(*w.LabelPanel(), w.Layout().record(), w.Prefs().Nudges, &w, &memory,
+                           w.Prefs().ContinueCounters);
 }
 
 void MainScreenCommands::FineTuningClick()

@@ -40,6 +40,7 @@ void Preferences::load(const sw::IniFile& ini)
     DefaultFont.Italic = ini.readBool(font, QStringLiteral("Italic"), false);
     DefaultFont.Underline = ini.readBool(font, QStringLiteral("Underline"), false);
     ShowHints = ini.readBool(misc, QStringLiteral("Show Hints"), true);
+    ContinueCounters = ini.readBool(misc, QStringLiteral("Continue Counters"), false);
 }
 
 void Preferences::save(sw::IniFile& ini) const
@@ -56,4 +57,5 @@ void Preferences::save(sw::IniFile& ini) const
     ini.writeBool(font, QStringLiteral("Italic"), DefaultFont.Italic);
     ini.writeBool(font, QStringLiteral("Underline"), DefaultFont.Underline);
     ini.writeBool(misc, QStringLiteral("Show Hints"), ShowHints);
+    ini.writeBool(misc, QStringLiteral("Continue Counters"), ContinueCounters);
 }

@@ -25,6 +25,8 @@ struct Preferences {
     bool UseMM = false;
     DefaultFontSettings DefaultFont;
     bool ShowHints = true;
+    // After a completed print job counters start at their next unused number.
+    bool ContinueCounters = false;
     sw::PrinterNudges Nudges;
 
     // Program directory + "SW.INI".

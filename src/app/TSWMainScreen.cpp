@@ -12,6 +12,8 @@
 #include "TMRUFileList.h"
 #include "TMRUMenuItem.h"
 #include "ZoomControl.h"
+#include "document/MergeData.h"
+#include "document/MergeMemory.h"
 #include "document/TGLabelObjectFiler.h"
 #include "platform/Hints.h"
 #include "platform/IniFile.h"
@@ -21,6 +23,7 @@
 #include "platform/ScreenCursor.h"
 #include "platform/WindowPlacement.h"
 #include "report/TReportPrinter.h"
+#include "surface/InsertFieldButton.h"
 #include "surface/TGGraphicControl.h"
 #include "surface/TGHandle.h"
 #include "surface/TGStickwellPanel32.h"
@@ -66,6 +69,11 @@ TSWMainScreen::TSWMainScreen(QWidget* parent) : QMainWindow(parent)
     zoom = std::make_unique<ZoomControl>(*this);
     commands = std::make_unique<MainScreenCommands>(*this);
     history = new DesignHistory(*this);
+    // The text dialogs offer the columns of the data file this design prints from.
+    InsertFieldButton::SetColumnSource([this] {
+        const auto choice = MergeMemory(Preferences::iniFileName(), fileName).Recall();
+        return choice ? MergeData::ReadColumns(choice->dataFile, choice->options) : QStringList();
+    });
 
     busy = true;
     printerAvailable = false;
@@ -90,6 +98,7 @@ TSWMainScreen::TSWMainScreen(QWidget* parent) : QMainWindow(parent)
 
 TSWMainScreen::~TSWMainScreen()
 {
+    InsertFieldButton::SetColumnSource({});
     qApp->removeEventFilter(this);
     // The panel goes after this class's members; what it says while going is not a change.
     busy = true;
@@ -292,6 +301,7 @@ void TSWMainScreen::LoadPreferences()
     style(fsUnderline, f.Underline);
     ui.LabelPanel->SetPanelFont(font);
     ui.ShowHints->setChecked(preferences.ShowHints);
+    ui.ContinueCounters->setChecked(preferences.ContinueCounters);
 }
 
 void TSWMainScreen::SavePreferences()
@@ -300,6 +310,7 @@ void TSWMainScreen::SavePreferences()
     preferences.DefaultFont = {font.Name, font.pointSize(), (font.Style & fsBold) != 0,
                                (font.Style & fsItalic) != 0, (font.Style & fsUnderline) != 0};
     preferences.ShowHints = ui.ShowHints->isChecked();
+    preferences.ContinueCounters = ui.ContinueCounters->isChecked();
     try {
         sw::IniFile ini(Preferences::iniFileName());
         preferences.save(ini);

@@ -41,6 +41,15 @@ std::optional<MergeData> MergeData::Scan(const QString& path, CsvReader::Options
     return data;
 }
 
+QStringList MergeData::ReadColumns(const QString& path, CsvReader::Options options)
+{
+    if (!QFileInfo(path).isFile()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    CsvReader reader(file, QFileInfo(path).fileName(), options);
+    return reader.Open() ? reader.Columns() : QStringList();
+}
+
 QStringList MergeData::UnknownFields(const QStringList& texts) const
 {
     QStringList unknown, keys;

@@ -13,6 +13,10 @@ class MergeData {
 public:
     static std::optional<MergeData> Scan(const QString& path, CsvReader::Options options, QString* error);
 
+    // The column names only (the header, or 1, 2... for the first record): for offering fields.
+    // Empty for a file that does not read.
+    static QStringList ReadColumns(const QString& path, CsvReader::Options options);
+
     const QString& Path() const { return path; }
     CsvReader::Options Options() const { return options; }
     const QStringList& Columns() const { return columns->Names(); }

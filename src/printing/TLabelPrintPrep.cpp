@@ -527,6 +527,7 @@ void TLabelPrintPrep::DoPrint()
             // An error out of the window counts as an abort: no preview.
         }
         showPreview = !toPrinter && status.JobFinished() && !status.Aborted();
+        if (toPrinter && status.JobFinished() && !status.Aborted() && OnPrinted) OnPrinted();
     }
     if (showPreview) {
         TPreviewForm preview(this);

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
     void PrinterSetupButtonClick();
     void PrintNowClick();
     void PreviewbuttonClick();
+    // After a print job that completed (not after a preview, nor a cancelled job).
+    std::function<void()> OnPrinted;
     // Runs one job: print when ToPrinter(), else preview.
     void DoPrint();
     bool ToPrinter() const { return toPrinter; }

@@ -211,6 +211,25 @@ void TGBasePanel::SetMergeRecord(const MergeRecord* record)
         o->MergeRecordChanged();
 }
 
+bool TGBasePanel::ContinueCountersFrom(TGBasePanel& printed)
+{
+    const auto& copies = printed.Objects();
+    if (copies.size() != objects.size()) return false;
+    bool changed = false;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const auto next = copies[i]->NextCounterStart();
+        const auto mine = objects[i]->NextCounterStart();
+        if (!next || !mine || objects[i]->metaObject() != copies[i]->metaObject()) continue;
+        objects[i]->ResetCounter();
+        if (objects[i]->NextCounterStart() != next) {
+            objects[i]->ContinueCounterAt(*next);
+            changed = true;
+        }
+        copies[i]->ContinueCounterAt(*next);
+    }
+    return changed;
+}
+
 void TGBasePanel::AdvanceCounters()
 {
     for (TGGraphicControl* o : objects)

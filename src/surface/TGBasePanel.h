@@ -93,6 +93,10 @@ public:
     void ClearObjects();
     void ResetCounters() override;
     void AdvanceCounters() override;
+    // After a completed job on `printed` (a copy of this design): every counter here starts where
+    // that job left off, and so does the copy's. True when a starting number changed. Nothing
+    // changes when the copy no longer matches this design object for object.
+    bool ContinueCountersFrom(TGBasePanel& printed);
     // Creates the object of the current drawing tool in R.
     virtual void CreateObject(const QRect&) {}
     void PrintObjects(TBaseReport& Report, double XOffset, double YOffset) override;

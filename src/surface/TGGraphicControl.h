@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -97,6 +98,10 @@ public:
     // Another record is being printed: a kind that keeps a layout of its text drops it here.
     virtual void MergeRecordChanged() {}
     virtual void AdvanceCounter() {}
+    // For counters that continue from one print run to the next: after a job, the first number
+    // not yet printed (nothing for kinds that count nothing), and making it the starting number.
+    virtual std::optional<int32_t> NextCounterStart() const { return std::nullopt; }
+    virtual void ContinueCounterAt(int32_t) {}
     virtual void ResetCounter() {}
     // Draws the object through the report canvas; offsets are the label's corner on the page, in inches.
     // Where this object lands for PrintObject (the design is at zoom 1 while printing).
