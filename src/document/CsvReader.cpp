@@ -58,12 +58,15 @@ bool CsvReader::scanEncoding()
         }
         atLine += chunk.count('\n');
         if (utf8) {
-            (void)decoder.decode(chunk);
+            // The decoding happens when the result is taken.
+            const QString decoded = decoder.decode(chunk);
             if (decoder.hasError()) utf8 = false;
         }
     }
+    // A sequence cut off by the end of the file is no UTF-8 either.
+    // (a plain byte after it shows one pending).
     if (utf8) {
-        (void)decoder.decode(QByteArray());
+        const QString tail = decoder.decode(QByteArray("\n"));
         if (decoder.hasError()) utf8 = false;
     }
     if (!any) return fail(1, 0, QStringLiteral("the file is empty."));
