@@ -128,6 +128,9 @@ TEST_F(MergeExports, ThirtyOneRecordsOnAThirtyUpSheetMakeTwoSheets)
     EXPECT_EQ(wordsAt(pages[0], 2), sorted({"R2", "2", "Main", "St", "Apt", "2", "Oslo", "C2-101"}));
     EXPECT_EQ(wordsAt(pages[0], 30), sorted({"R30", "30", "Main", "St", "Apt", "30", "Oslo", "C30-129"}));
     EXPECT_EQ(sorted(pages[1]), sorted({"1:R31", "1:31", "1:Main", "1:St", "1:Oslo", "1:C31-130"}));
+    // Records that fill the sheets exactly leave no empty sheet after them.
+    ASSERT_EQ(run({"--export-pdf", path("design.SW"), pdf, "--merge", records(30)}).code, 0);
+    EXPECT_EQ(labelsOf(pdf).size(), 1);
 }
 
 TEST_F(MergeExports, RecordsGoToTheSelectedPositionsInOrder)
