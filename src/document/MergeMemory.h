@@ -19,6 +19,8 @@ public:
 
     MergeMemory(QString iniFile, QString design);
     bool CanRemember() const { return !iniFile.isEmpty() && !design.isEmpty(); }
+    // The design's full path; empty for a design without a file name.
+    const QString& Design() const { return design; }
     std::optional<MergeChoice> Recall() const;
     // Nothing forgets the design's data file. Throws as IniFile::save does.
     void Remember(const std::optional<MergeChoice>& choice) const;

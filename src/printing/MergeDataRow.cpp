@@ -187,7 +187,10 @@ void MergeDataRow::ChooseClick()
     sw::FileRequest request;
     request.kind = sw::FileRequest::Open;
     request.title = QStringLiteral("Data File");
-    request.directory = data ? QFileInfo(data->Path()).absolutePath() : sw::documentsFolder();
+    // Data usually lies with the design it is printed with.
+    request.directory = data                         ? QFileInfo(data->Path()).absolutePath()
+                        : !memory.Design().isEmpty() ? QFileInfo(memory.Design()).absolutePath()
+                                                     : sw::documentsFolder();
     request.filter = QStringLiteral("Data Files (*.csv *.tsv *.txt);;All Files (*)");
     if (const auto chosen = sw::chooseFile(request)) SetDataFile(*chosen);
 }
