@@ -10,8 +10,24 @@ const QStringList delimiterNames{"auto", "comma", "semicolon", "tab"};
 
 const QString MergeMemory::Section = QStringLiteral("Merge Data");
 
-MergeMemory::MergeMemory(QString iniFile, QString design)
-    : iniFile(std::move(iniFile)), design(design.isEmpty() ? QString() : QFileInfo(design).absoluteFilePath())
+namespace {
+
+// The design's path is the key of its line in SW.INI: a name that cannot be a key there (an "=",
+// a line break, or a start that reads as a section or a comment) is not remembered.
+QString keyOf(const QString& design)
+{
+    if (design.isEmpty()) return {};
+    const QString path = QFileInfo(design).absoluteFilePath();
+    if (path.contains(QLatin1Char('=')) || path.contains(QLatin1Char('\n')) ||
+        path.contains(QLatin1Char('\r')) || path.startsWith(QLatin1Char('[')) ||
+        path.startsWith(QLatin1Char(';')))
+        return {};
+    return path;
+}
+
+} // namespace
+
+MergeMemory::MergeMemory(QString iniFile, QString design) : iniFile(std::move(iniFile)), design(keyOf(design))
 {
 }
 

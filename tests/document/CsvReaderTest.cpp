@@ -4,6 +4,7 @@
 // CRLF, short and long records; and each refused file with the line and column it names.
 #include "document/CsvReader.h"
 #include "document/MergeData.h"
+#include "document/MergeMemory.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -168,3 +169,23 @@ TEST(MergeData, RangesAreWithinTheRecords)
 }
 
 } // namespace
+
+TEST(MergeMemory, KeepsTheChoiceByTheDesignsPathInTheSettings)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("SW.INI");
+    const MergeChoice choice{QStringLiteral("/data/with|bar and = sign.csv"),
+                             {CsvReader::Delimiter::Tab, false}};
+    MergeMemory(ini, dir.filePath("one.SW")).Remember(choice);
+    EXPECT_EQ(MergeMemory(ini, dir.filePath("one.SW")).Recall(), choice);
+    EXPECT_FALSE(MergeMemory(ini, dir.filePath("two.SW")).Recall());
+    // A design without a name, or whose name cannot be a key, has nothing remembered.
+    for (const QString& design : {QString(), dir.filePath("a=b.SW")}) {
+        const MergeMemory memory(ini, design);
+        EXPECT_FALSE(memory.CanRemember());
+        memory.Remember(choice);
+        EXPECT_FALSE(memory.Recall());
+    }
+    for (const char* damaged : {"", "tab|yes", "pipe|yes|x.csv", "tab|maybe|x.csv", "tab|no|"})
+        EXPECT_FALSE(MergeMemory::decode(QLatin1String(damaged))) << damaged;
+}
