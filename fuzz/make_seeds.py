@@ -261,11 +261,26 @@ def rtf_texts():
                             rb'\cf4294967296{\*\x{\pict\bin99999}}')
     return seeds
 
+# --- Data files for printing from a list
+
+def data_files():
+    return {
+        'address.csv': (b'Name,Street,Street2,City\r\n"Ann, Jr.","1 ""Main"" St",,Oslo\r\n'
+                        b'Bo,"2 Side St\nBack door",Apt 3,Bergen\r\n'),
+        'semicolon-bom.csv': b'\xef\xbb\xbfNavn;By\nZ\xc3\xbcrich;\xe2\x82\xac\n\n;x\n',
+        'tab-cr.tsv': b'a\tb\tc\r1\t2\r3\r',
+        'ansi.csv': b'Name;City\nZ\xfcrich;\x80\n',
+        'open-quote.csv': b'a,b\n1,"never closed\n\n',
+        'extra-field.csv': b'a,b\n1,2,3\n',
+        'markers.csv': b'<<a>>,<<<b>>>\n<<A>> <<,>>\n',
+    }
+
 
 def main():
     targets = {'label_file': label_files(), 'catalogue': catalogues(), 'settings': settings(),
                'page_stream': page_streams(), 'recovery': recovery(), 'picture': pictures(),
-               'rtf': rtf_texts()}
+               'rtf': rtf_texts(),
+               'csv': data_files()}
     for target, seeds in targets.items():
         folder = os.path.join(HERE, 'corpus', target)
         os.makedirs(folder, exist_ok=True)

@@ -5,11 +5,13 @@
 #include "ProgramInfo.h"
 #include "StartUp.h"
 #include "document/DesignDump.h"
+#include "document/MergeRecords.h"
 #include "document/StreamError.h"
 #include "document/TGLabelObjectFiler.h"
 #include "document/TemplateCatalogue.h"
 #include "platform/IniFile.h"
 #include "platform/PrinterNudges.h"
+#include "printing/DesignFields.h"
 #include "printing/SheetImposer.h"
 #include "report/ReportPrinterList.h"
 #include "report/TFilePreview.h"
@@ -77,7 +79,9 @@ int convert(const QString& in, const QString& outName)
 
 // --- Export to PDF and PNG
 
-const char* const exportPdfUsage = "--export-pdf FILE.SW OUT.pdf [--pages N] [--positions LIST]";
+const char* const exportPdfUsage =
+    "--export-pdf FILE.SW OUT.pdf [--pages N] [--positions LIST] [--merge DATA.csv "
+    "[--records FROM-TO] [--delimiter auto|comma|semicolon|tab] [--header yes|no]]";
 const char* const exportPngUsage = "--export-png FILE.SW OUT.png [--zoom PERCENT]";
 // The report numbers pages up to this; later ones would be skipped.
 constexpr int maxPages = 9999;
@@ -232,9 +236,52 @@ private:
     int previous;
 };
 
+CsvReader::Options parseMergeOptions(const QMap<QString, QString>& options)
+{
+    CsvReader::Options parsed;
+    const QString delimiter = options.value("--delimiter", QStringLiteral("auto"));
+    const QStringList delimiters{"auto", "comma", "semicolon", "tab"};
+    if (!delimiters.contains(delimiter))
+        throw BadArgument{QStringLiteral("--delimiter needs auto, comma, semicolon or tab")};
+    parsed.delimiter = CsvReader::Delimiter(delimiters.indexOf(delimiter));
+    const QString header = options.value("--header", QStringLiteral("yes"));
+    if (header != QLatin1String("yes") && header != QLatin1String("no"))
+        throw BadArgument{QStringLiteral("--header needs yes or no")};
+    parsed.header = header == QLatin1String("yes");
+    return parsed;
+}
+
+// The records to merge, as the print dialog's Data row takes them; unknown fields are listed once.
+std::optional<MergeRecords> mergeRecords(const ExportArgs& a, const LoadedDesign& design, QTextStream& err)
+{
+    for (const char* option : {"--records", "--delimiter", "--header"})
+        if (a.options.contains(option) && !a.options.contains("--merge"))
+            throw BadArgument{QLatin1String(option) + QStringLiteral(" needs --merge")};
+    if (!a.options.contains("--merge")) return std::nullopt;
+    if (a.options.contains("--pages"))
+        throw BadArgument{
+            QStringLiteral("--pages and --merge exclude each other: the records give the sheets")};
+    QString error;
+    const auto data = MergeData::Scan(a.options["--merge"], parseMergeOptions(a.options), &error);
+    if (!data) throw ExportFailure{error};
+    qint64 from = 1, to = data->RecordCount();
+    if (a.options.contains("--records")) {
+        const auto range = MergeData::ParseRange(a.options["--records"], data->RecordCount());
+        if (!range)
+            throw BadArgument{QStringLiteral("--records needs FROM-TO within the %1 records of %2")
+                                  .arg(data->RecordCount())
+                                  .arg(a.options["--merge"])};
+        std::tie(from, to) = *range;
+    }
+    const QStringList unknown = designfields::Unknown(design.panel.storedComponents(), *data);
+    if (!unknown.isEmpty()) err << designfields::UnknownMessage(unknown, data->Path()) << "\n";
+    return std::optional<MergeRecords>(std::in_place, *data, from, to);
+}
+
 int exportPdf(const QStringList& args, QTextStream& err)
 {
-    const ExportArgs a = splitExportArgs(args, {"--pages", "--positions"}, exportPdfUsage);
+    const ExportArgs a = splitExportArgs(
+        args, {"--pages", "--positions", "--merge", "--records", "--delimiter", "--header"}, exportPdfUsage);
     const int pages = a.options.contains("--pages") ? parsePages(a.options["--pages"]) : 1;
     LoadedDesign design;
     loadForPrinting(a.input, design);
@@ -246,10 +293,13 @@ int exportPdf(const QStringList& args, QTextStream& err)
     if (a.options.contains("--positions"))
         imposer.SetSelection(parsePositions(a.options["--positions"], int(imposer.Grid().PositionCount())));
     imposer.SetPageCount(pages);
+    auto records = mergeRecords(a, design, err);
+    if (records) imposer.SetRecords(&*records);
     UsingPdfPrinter pdf;
     TReportPrinter printer;
     printer.SetOutputFileName(QFileInfo(a.output).absoluteFilePath());
     if (imposer.Run(printer) != SheetImposer::Outcome::Completed) {
+        if (!imposer.RecordError().isEmpty()) err << imposer.RecordError() << "\n";
         err << "The labels could not be printed to " << a.output << "\n";
         return 1;
     }

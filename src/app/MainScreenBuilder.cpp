@@ -327,6 +327,8 @@ void MainScreenBuilder::buildMenus(QMainWindow& window, MainScreenUi& ui)
     ui.PrintOrPreview->setShortcut(QKeySequence::Print);
     ui.FineTuning = item(ui.FileMenu, "Printer Fine &Tuning", "FineTuning");
     ui.PrinterSetup = item(ui.FileMenu, "Printer &Setup", "PrinterSetup");
+    ui.ContinueCounters = item(ui.FileMenu, "Continue counters after printing", "ContinueCounters");
+    ui.ContinueCounters->setCheckable(true);
     ui.FileMenu->addSeparator();
     ui.Exit = item(ui.FileMenu, "E&xit", "Exit");
     ui.Exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -7,6 +7,7 @@
 #include "TConfigurationInfo.h"
 #include "TPrintFineTune.h"
 #include "TSWMainScreen.h"
+#include "document/MergeMemory.h"
 #include "help/TAssistantPip.h"
 #include "platform/CentreOver.h"
 #include "platform/Help.h"
@@ -51,6 +52,9 @@ void MainScreenCommands::connectTo(const MainScreenUi& ui)
     QObject::connect(ui.Website, &QAction::triggered, &w, run(&MainScreenCommands::WebsiteClick));
     QObject::connect(ui.About, &QAction::triggered, &w, run(&MainScreenCommands::AboutClick));
     QObject::connect(ui.ShowHints, &QAction::triggered, &w, run(&MainScreenCommands::ShowHintsClick));
+    // The action has flipped its own check mark; the preference is kept at once.
+    QObject::connect(ui.ContinueCounters, &QAction::triggered, &w,
+                     [window = &w] { window->SavePreferences(); });
     QObject::connect(ui.QuickTipsButton, &QPushButton::clicked, &w, run(&MainScreenCommands::QuickTipsClick));
     QObject::connect(ui.Configuration, &QAction::triggered, &w, run(&MainScreenCommands::ConfigurationClick));
     QObject::connect(ui.MouseHelpButton, &QToolButton::clicked, &w, run(&MainScreenCommands::MouseHelpClick));
@@ -66,7 +70,9 @@ bool MainScreenCommands::printerReady()
 void MainScreenCommands::PrintPreviewClick()
 {
     if (!printerReady()) return;
-    LabelPrintCommand::Run(*w.LabelPanel(), w.Layout().record(), w.Prefs().Nudges, &w);
+    const MergeMemory memory(Preferences::iniFileName(), w.FileName());
+    LabelPrintCommand::Run(*w.LabelPanel(), w.Layout().record(), w.Prefs().Nudges, &w, &memory,
+                           w.Prefs().ContinueCounters);
 }
 
 void MainScreenCommands::FineTuningClick()

@@ -71,6 +71,7 @@ struct MainScreenUi {
     QAction* About = nullptr;
     QAction* Faq = nullptr;
     QAction* ShowHints = nullptr;
+    QAction* ContinueCounters = nullptr;
     QAction* Configuration = nullptr;
     QAction* Support = nullptr;
     QAction* Website = nullptr;

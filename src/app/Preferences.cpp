@@ -41,6 +41,7 @@ void Preferences::load(const sw::IniFile& ini)
     DefaultFont.Underline = ini.readBool(font, QStringLiteral("Underline"), false);
     ShowHints = ini.readBool(misc, QStringLiteral("Show Hints"), true);
     ShowFileNote = ini.readBool(misc, QStringLiteral("Show File Note"), true);
+    ContinueCounters = ini.readBool(misc, QStringLiteral("Continue Counters"), false);
 }
 
 void Preferences::save(sw::IniFile& ini) const
@@ -59,4 +60,5 @@ void Preferences::save(sw::IniFile& ini) const
     ini.writeBool(misc, QStringLiteral("Show Hints"), ShowHints);
     // Written only once turned off, so a settings file stays as the Windows program writes it.
     if (!ShowFileNote) ini.writeBool(misc, QStringLiteral("Show File Note"), false);
+    ini.writeBool(misc, QStringLiteral("Continue Counters"), ContinueCounters);
 }

@@ -27,6 +27,8 @@ struct Preferences {
     bool ShowHints = true;
     // The note on saving a design the Windows program cannot open (TFileNote).
     bool ShowFileNote = true;
+    // After a completed print job counters start at their next unused number.
+    bool ContinueCounters = false;
     sw::PrinterNudges Nudges;
 
     // Program directory + "SW.INI".

@@ -12,6 +12,8 @@
 #include "TMRUFileList.h"
 #include "TMRUMenuItem.h"
 #include "ZoomControl.h"
+#include "document/MergeData.h"
+#include "document/MergeMemory.h"
 #include "document/TGLabelObjectFiler.h"
 #include "help/TAssistantPip.h"
 #include "platform/Hints.h"
@@ -22,6 +24,7 @@
 #include "platform/ScreenCursor.h"
 #include "platform/WindowPlacement.h"
 #include "report/TReportPrinter.h"
+#include "surface/InsertFieldButton.h"
 #include "surface/TGGraphicControl.h"
 #include "surface/TGHandle.h"
 #include "surface/TGStickwellPanel32.h"
@@ -70,6 +73,11 @@ TSWMainScreen::TSWMainScreen(QWidget* parent) : QMainWindow(parent)
     history = new DesignHistory(*this);
     assistant = new TAssistantPip(this);
     assistant->SetTopics(sw::shippedAssistantTopics());
+    // The text dialogs offer the columns of the data file this design prints from.
+    InsertFieldButton::SetColumnSource([this] {
+        const auto choice = MergeMemory(Preferences::iniFileName(), fileName).Recall();
+        return choice ? MergeData::ReadColumns(choice->dataFile, choice->options) : QStringList();
+    });
 
     busy = true;
     printerAvailable = false;
@@ -94,6 +102,7 @@ TSWMainScreen::TSWMainScreen(QWidget* parent) : QMainWindow(parent)
 
 TSWMainScreen::~TSWMainScreen()
 {
+    InsertFieldButton::SetColumnSource({});
     qApp->removeEventFilter(this);
     // The panel goes after this class's members; what it says while going is not a change.
     busy = true;
@@ -296,6 +305,7 @@ void TSWMainScreen::LoadPreferences()
     style(fsUnderline, f.Underline);
     ui.LabelPanel->SetPanelFont(font);
     ui.ShowHints->setChecked(preferences.ShowHints);
+    ui.ContinueCounters->setChecked(preferences.ContinueCounters);
 }
 
 void TSWMainScreen::SavePreferences()
@@ -304,6 +314,7 @@ void TSWMainScreen::SavePreferences()
     preferences.DefaultFont = {font.Name, font.pointSize(), (font.Style & fsBold) != 0,
                                (font.Style & fsItalic) != 0, (font.Style & fsUnderline) != 0};
     preferences.ShowHints = ui.ShowHints->isChecked();
+    preferences.ContinueCounters = ui.ContinueCounters->isChecked();
     try {
         sw::IniFile ini(Preferences::iniFileName());
         preferences.save(ini);

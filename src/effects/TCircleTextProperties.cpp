@@ -7,6 +7,7 @@
 #include "surface/ColorCombo.h"
 #include "surface/CommonDialogs.h"
 #include "surface/DialogButtons.h"
+#include "surface/InsertFieldButton.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -132,6 +133,8 @@ QWidget* TCircleTextProperties::buildSettingsColumn()
     CaptionText = named(new QLineEdit(column), "CaptionText");
     caption(QStringLiteral("&Text"), CaptionText);
     grid->addWidget(CaptionText, row++, 0, 1, 2);
+    grid->addWidget(new InsertFieldButton(InsertFieldButton::into(CaptionText), column), row++, 0, 1, 2,
+                    Qt::AlignLeft);
     connect(CaptionText, &QLineEdit::textEdited, this, [this](const QString& text) {
         sample->SetCaption(text);
         sampleChanged();

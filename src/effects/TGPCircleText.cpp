@@ -132,7 +132,7 @@ TGPCircleText::DrawnText TGPCircleText::drawn() const
     // Only the start of a huge caption is looked at, so the cost follows what can be drawn.
     const QFont zoomed = font.toQFont(Zoom());
     const int most = std::clamp(DrawnHeightBudget / std::max(1, zoomed.pixelSize()), 1, MaxDrawnCharacters);
-    const sw::DrawnText text = sw::drawnText(zoomed, characters(caption, most).join(QString()));
+    const sw::DrawnText text = sw::drawnText(zoomed, characters(ShownText(caption), most).join(QString()));
     return {characters(text.text, most), text.font};
 }
 
@@ -173,11 +173,12 @@ void TGPCircleText::DrawCircleText(QPainter& p) const
             p.drawRect(QRectF(0.5, 0.5, Width() - 1, Height() - 1));
         }
     }
-    if (caption.isEmpty()) {
+    const DrawnText text = drawn();
+    // A text that merging left empty draws nothing, as an empty caption does.
+    if (text.characters.isEmpty()) {
         p.restore();
         return;
     }
-    const DrawnText text = drawn();
     const QFontMetrics metrics(text.font);
     p.setFont(text.font);
     p.setPen(sw::toQColor(font.Color));

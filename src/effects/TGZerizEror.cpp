@@ -133,6 +133,11 @@ void TGZerizEror::SetBGColor(TColor value)
     if (!isLoading()) NotifyChanged();
 }
 
+void TGZerizEror::MergeRecordChanged()
+{
+    if (caption.contains(QLatin1String("<<"))) needsLayout = true;
+}
+
 void TGZerizEror::SetCaption(const QString& value)
 {
     if (caption == value) return;
@@ -262,12 +267,12 @@ const QImage& TGZerizEror::GradientBitmap() const
 
 QString TGZerizEror::drawnCaption() const
 {
-    return sw::drawnText(font.toQFont(Zoom()), caption.left(MaxDrawnCharacters)).text;
+    return sw::drawnText(font.toQFont(Zoom()), ShownText(caption).left(MaxDrawnCharacters)).text;
 }
 
 QFont TGZerizEror::DrawnFont() const
 {
-    return sw::drawnText(font.toQFont(Zoom()), caption.left(MaxDrawnCharacters)).font;
+    return sw::drawnText(font.toQFont(Zoom()), ShownText(caption).left(MaxDrawnCharacters)).font;
 }
 
 QPainterPath TGZerizEror::TextPath(const QString& text, QPoint topLeft) const

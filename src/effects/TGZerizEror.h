@@ -92,6 +92,8 @@ public:
     QPoint TextPos() const { return {textRect.left, textRect.top}; }
     QPoint ShadowPos() const { return {shadowTextRect.left, shadowTextRect.top}; }
     bool NeedsLayout() const { return needsLayout; }
+    // Merged text is measured again for each record.
+    void MergeRecordChanged() override;
     // How many times the text was measured and placed.
     int LayoutRuns() const { return layoutRuns; }
 

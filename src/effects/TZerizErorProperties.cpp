@@ -11,6 +11,7 @@
 #include "surface/ColorCombo.h"
 #include "surface/CommonDialogs.h"
 #include "surface/DialogButtons.h"
+#include "surface/InsertFieldButton.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -92,6 +93,7 @@ QWidget* TZerizErorProperties::buildTextGroup()
         b->setAutoDefault(false);
     auto* row = new QHBoxLayout(group);
     row->addWidget(CaptionText, 1);
+    row->addWidget(new InsertFieldButton(InsertFieldButton::into(CaptionText), group));
     row->addWidget(Fontbutton);
     row->addWidget(RapidChangeFontSize);
     row->addWidget(SelectSymbolbutton);

@@ -147,7 +147,7 @@ QString TGBarcode::substitutedData(const QString& text) const
 
 QString TGBarcode::EncodedData() const
 {
-    return substitutedData(data);
+    return substitutedData(ShownText(data));
 }
 
 BarcodeOptions TGBarcode::Options() const

@@ -194,7 +194,7 @@ QString TGBaseLabel::visibleCaption() const
     const Anchor anchor = angle != 0 || alignment == taLeftJustify ? Anchor::Start
                           : alignment == taRightJustify            ? Anchor::End
                                                                    : Anchor::Middle;
-    return visibletext::part(caption, std::max(Width(), Height()), anchor);
+    return visibletext::part(ShownText(caption), std::max(Width(), Height()), anchor);
 }
 
 void TGBaseLabel::Layout()
@@ -313,6 +313,11 @@ void TGBaseLabel::DrawLabel(QPainter& p)
         p.drawRect(QRect(0, 0, Width() - 1, Height() - 1));
     }
     p.restore();
+}
+
+void TGBaseLabel::MergeRecordChanged()
+{
+    layoutDirty = true;
 }
 
 void TGBaseLabel::Paint(QPainter& painter)

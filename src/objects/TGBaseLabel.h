@@ -84,6 +84,7 @@ public:
 
     void BuildMenu(QMenu& menu) override;
     void Paint(QPainter& painter) override;
+    void MergeRecordChanged() override;
     void CheckBounds() override;
     void SetObjectFont(const StoredFont& value) override;
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;

@@ -97,6 +97,12 @@ void TGCounterLabel::ResetCounter()
     markDirty();
 }
 
+std::optional<int32_t> TGCounterLabel::NextCounterStart() const
+{
+    // A value some labels already showed is used up; one no label showed yet is the next.
+    return repeatCount == 0 ? currentValue : plusOne(currentValue);
+}
+
 void TGCounterLabel::AdvanceCounter()
 {
     repeatCount = plusOne(repeatCount);

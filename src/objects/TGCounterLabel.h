@@ -33,6 +33,8 @@ public:
     void Paint(QPainter& painter) override;
     void AdvanceCounter() override;
     void ResetCounter() override;
+    std::optional<int32_t> NextCounterStart() const override;
+    void ContinueCounterAt(int32_t value) override { SetStartingnumber(value); }
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
 
 private:

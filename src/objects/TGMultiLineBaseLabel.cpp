@@ -179,7 +179,7 @@ void TGMultiLineBaseLabel::WrapLines()
     // Broken as on paper, at zoom 1, whatever the zoom: the panel shows the lines that print.
     const WrapKey key = wrapKey();
     const int width = unzoomed(Width());
-    wrapped = wrap(items, font.toQFont(1.0f), width, key.lines);
+    wrapped = wrap(ShownLines(items, key.lines), font.toQFont(1.0f), width, key.lines);
     wrappedFor = key;
     wrapDirty = false;
 }
@@ -193,7 +193,7 @@ QStringList TGMultiLineBaseLabel::WrappedLines()
 
 QStringList TGMultiLineBaseLabel::textLines()
 {
-    return wordWrap ? WrappedLines() : items.mid(0, visibleLineCount() + 1);
+    return wordWrap ? WrappedLines() : ShownLines(items, visibleLineCount() + 1);
 }
 
 QStringList TGMultiLineBaseLabel::DrawnLines()
@@ -242,6 +242,11 @@ void TGMultiLineBaseLabel::DrawLines(QPainter& painter)
         painter.drawText(QPoint(x, i * h + fm.ascent()), shown.text);
     }
     painter.restore();
+}
+
+void TGMultiLineBaseLabel::MergeRecordChanged()
+{
+    wrapDirty = true;
 }
 
 void TGMultiLineBaseLabel::Paint(QPainter& painter)

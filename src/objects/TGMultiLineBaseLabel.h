@@ -52,6 +52,7 @@ public:
 
     void DrawLines(QPainter& painter);
     void Paint(QPainter& painter) override;
+    void MergeRecordChanged() override;
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
     void BuildMenu(QMenu& menu) override;
     void ChooseFont();

@@ -3,6 +3,7 @@
 #include "TRichTextLabelEditor.h"
 #include "document/PropertyFactories.h"
 #include "objects/rtf/RichTextEngine.h"
+#include "objects/rtf/RtfWriter.h"
 #include "platform/ModalRunner.h"
 #include "platform/ScreenMetrics.h"
 #include "surface/CommonDialogs.h"
@@ -113,6 +114,16 @@ void TGPRichBaseLabel::Loaded()
     OnEdit = [](TGGraphicControl* object) { static_cast<TGPRichBaseLabel*>(object)->Edit(); };
 }
 
+QByteArray TGPRichBaseLabel::shownRtf() const
+{
+    if (!rtf.contains("<<")) return rtf;
+    // RTF is 7-bit text, so Latin-1 carries its bytes through unchanged.
+    return ShownMarkup(
+               QString::fromLatin1(rtf),
+               [](const QString& value) { return QString::fromLatin1(RtfWriter::escapedText(value)); })
+        .toLatin1();
+}
+
 void TGPRichBaseLabel::draw(QPainter& painter, QSize size, float zoom)
 {
     RichTextEngine* engine = MasterEngine();
@@ -122,7 +133,7 @@ void TGPRichBaseLabel::draw(QPainter& painter, QSize size, float zoom)
     const int ppi = sw::pixelsPerInch();
     // The engine lays out at 96 units per inch; its zoom maps them onto the screen's pixels.
     const double scale = engineZoom(zoom) / 100.0 * ppi / 96.0;
-    engine->paint(painter, rtf, pageTwips(size, zoom, ppi), scale, box);
+    engine->paint(painter, shownRtf(), pageTwips(size, zoom, ppi), scale, box);
     if (borderStyle == bsSingle) {
         painter.save();
         painter.setPen(QPen(Qt::black, 0));

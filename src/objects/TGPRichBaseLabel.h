@@ -66,6 +66,8 @@ protected:
 
 private:
     void draw(QPainter& painter, QSize size, float zoom);
+    // The RTF with the merge fields of the record being printed filled in.
+    QByteArray shownRtf() const;
 
     QByteArray rtf;
     TBorderStyle borderStyle = bsSingle;

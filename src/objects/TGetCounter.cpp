@@ -1,6 +1,7 @@
 #include "TGetCounter.h"
 
 #include "surface/DialogButtons.h"
+#include "surface/InsertFieldButton.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -38,12 +39,14 @@ TGetCounter::TGetCounter(QWidget* parent) : QDialog(parent)
 
     grid->addWidget(new QLabel(QStringLiteral("Text  before"), this), 0, 0);
     grid->addWidget(TextBefore, 0, 1);
+    grid->addWidget(new InsertFieldButton(InsertFieldButton::into(TextBefore), this), 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Starting Number"), this), 1, 0);
     grid->addWidget(StartingNumber, 1, 1, Qt::AlignLeft);
     grid->addWidget(new QLabel(QStringLiteral("Repeat number for #of  labels?"), this), 2, 0);
     grid->addWidget(RepeatFor, 2, 1, Qt::AlignLeft);
     grid->addWidget(new QLabel(QStringLiteral("Text after"), this), 3, 0);
     grid->addWidget(TextAfter, 3, 1);
+    grid->addWidget(new InsertFieldButton(InsertFieldButton::into(TextAfter), this), 3, 2);
     auto* zeros = new QHBoxLayout;
     zeros->addWidget(new QLabel(QStringLiteral("Leading zeros to "), this));
     zeros->addWidget(LeadingZeros);

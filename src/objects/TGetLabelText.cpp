@@ -1,8 +1,10 @@
 #include "TGetLabelText.h"
 
 #include "surface/DialogButtons.h"
+#include "surface/InsertFieldButton.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -15,7 +17,10 @@ TGetLabelText::TGetLabelText(const QString& text, QWidget* parent) : QDialog(par
     edit = new QLineEdit(text, this);
     edit->setObjectName(QStringLiteral("LabelText"));
     edit->setFixedWidth(321);
-    layout->addWidget(edit);
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit);
+    row->addWidget(new InsertFieldButton(InsertFieldButton::into(edit), this));
+    layout->addLayout(row);
 
     layout->addWidget(addDialogButtons(*this, 40004));
     edit->setFocus();

@@ -1,6 +1,7 @@
 #include "TMultiLineTextEditor.h"
 
 #include "surface/DialogButtons.h"
+#include "surface/InsertFieldButton.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@ TMultiLineTextEditor::TMultiLineTextEditor(const QStringList& lines, const QFont
     memo->setMinimumSize(360, 160);
     connect(memo, &QPlainTextEdit::textChanged, this, &TMultiLineTextEditor::keepWithinLimit);
     layout->addWidget(memo);
+    layout->addWidget(new InsertFieldButton(InsertFieldButton::into(memo), this), 0, Qt::AlignLeft);
 
     layout->addWidget(addDialogButtons(*this, 40001));
     memo->setFocus();

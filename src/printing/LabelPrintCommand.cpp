@@ -1,6 +1,7 @@
 #include "LabelPrintCommand.h"
 
 #include "TLabelPrintPrep.h"
+#include "document/MergeMemory.h"
 #include "document/TGLabelObjectFiler.h"
 #include "platform/MessageService.h"
 #include "platform/ModalRunner.h"
@@ -62,7 +63,7 @@ QString LabelPrintCommand::ScratchFileName(const QString& directory)
 }
 
 void LabelPrintCommand::Run(TGBasePanel& design, const LabelLayout& layout, const sw::PrinterNudges& nudges,
-                            QWidget* mainWindow)
+                            QWidget* mainWindow, const MergeMemory* memory, bool continueCounters)
 {
     // A layout read from a file may hold numbers no sheet has; it is not printed, and says which.
     if (const auto refused = layout.printabilityMessage()) {
@@ -87,6 +88,11 @@ void LabelPrintCommand::Run(TGBasePanel& design, const LabelLayout& layout, cons
         if (!TGLabelObjectFiler::LoadDesign(*dialog.LabelPanel(), stored, scratch))
             throw std::runtime_error("The scratch label file is gone");
         dialog.LabelsPerPageCaption()->setText(LabelsPerPageText(layout));
+        if (memory) dialog.SetMergeMemory(*memory);
+        if (continueCounters)
+            dialog.OnPrinted = [&design, &dialog] {
+                if (design.ContinueCountersFrom(*dialog.LabelPanel())) design.FireLabelChanged();
+            };
         sw::runModal(dialog);
     } catch (const std::exception&) {
         sw::messages().information(ErrorMessage());

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class MergeMemory;
 class QWidget;
 class TGBasePanel;
 
@@ -19,8 +20,11 @@ public:
     static constexpr int MaxScratchNumber = 99999;
 
     // The design panel keeps its zoom; mainWindow is where the dialogs centre.
+    // `memory` keeps the design's data file for the dialog's Data row. With `continueCounters`
+    // each completed print job makes the design's counters start at their next unused number
+    // (the design is then changed, and saved as the user chooses).
     static void Run(TGBasePanel& design, const LabelLayout& layout, const sw::PrinterNudges& nudges,
-                    QWidget* mainWindow);
+                    QWidget* mainWindow, const MergeMemory* memory = nullptr, bool continueCounters = false);
 
     // The first "SW<n>.TMP" (n = 0 .. 99999) that does not exist in the directory (with a
     // trailing slash); std::runtime_error when every one does.

@@ -1,10 +1,12 @@
 #include "SheetImposer.h"
 
+#include "document/MergeRecords.h"
 #include "document/PaperCode.h"
 #include "report/PrintableDesign.h"
 #include "report/TBaseReport.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -30,7 +32,11 @@ public:
         design.SetPreviewRun(preview);
         design.ResetCounters();
     }
-    ~PrintingPanel() { design.SetPrinting(false); }
+    ~PrintingPanel()
+    {
+        design.SetMergeRecord(nullptr);
+        design.SetPrinting(false);
+    }
     PrintingPanel(const PrintingPanel&) = delete;
     PrintingPanel& operator=(const PrintingPanel&) = delete;
 
@@ -113,6 +119,8 @@ void SheetImposer::configure(TBaseReport& report) const
     if (const int size = paperSizeCode(code)) report.SetPaperSize(size, 0.0, 0.0);
     const auto paper = findPaper(code);
     report.SetOrientation(paper && paper->landscape ? poLandScape : poPortrait);
+    // Records may fill more sheets than the report numbers by default; none may be skipped.
+    if (records) report.SetLastPage(std::numeric_limits<int>::max());
 }
 
 SheetImposer::Outcome SheetImposer::Run(TBaseReport& report)
@@ -120,6 +128,7 @@ SheetImposer::Outcome SheetImposer::Run(TBaseReport& report)
     if (!HasSelection()) return Outcome::NothingSelected;
     configure(report);
     stopped = false;
+    recordError.clear();
     PrintingPanel printing(design, preview);
     HookedEvents hooked(report, *this);
     running = &report;
@@ -146,9 +155,40 @@ void SheetImposer::BeforePrintLabels(TBaseReport& report)
     report.StatusText().clear();
 }
 
+qint64 SheetImposer::SheetsFor(qint64 count) const
+{
+    qint64 perSheet = 0;
+    for (qint64 i = 0; i <= lastSelected(); ++i)
+        if (IsSelected(i)) ++perSheet;
+    return perSheet > 0 ? (std::max<qint64>(count, 0) + perSheet - 1) / perSheet : 0;
+}
+
+bool SheetImposer::recordsLeft() const
+{
+    return records && records->Remaining() > 0 && records->Error().isEmpty();
+}
+
+bool SheetImposer::nextRecord(TBaseReport& report, MergeRecord& record)
+{
+    if (records->Next(record)) {
+        design.SetMergeRecord(&record);
+        return true;
+    }
+    design.SetMergeRecord(nullptr);
+    if (!records->Error().isEmpty()) {
+        // A job that ran out of data part way is no complete job.
+        recordError = records->Error();
+        stopped = true;
+        if (report.Printing()) report.Abort();
+    }
+    return false;
+}
+
 void SheetImposer::PrintLabels(TBaseReport& report)
 {
-    const int pages = preview ? 1 : pageCount;
+    // With records the sheets follow from them: the loop ends after the last one.
+    const int pages = preview ? 1 : records ? std::numeric_limits<int>::max() : pageCount;
+    MergeRecord record;
     const int across = grid.Across();
     const int down = grid.Down();
     // Past the last selected position nothing more of the sheet prints, so the loop goes straight
@@ -161,13 +201,14 @@ void SheetImposer::PrintLabels(TBaseReport& report)
             ++row;
         }
         if (row >= down || grid.PositionIndex(column, row) > last) {
-            if (++page >= pages) break;
+            if (++page >= pages || (records && !recordsLeft())) break;
             row = 0;
             column = 0;
             report.NewPage();
         }
         // Unselected positions neither draw nor advance the counters.
         if (!IsSelected(grid.PositionIndex(column, row))) continue;
+        if (records && !nextRecord(report, record)) break;
         printLabel(report, column, row, page);
     }
 }

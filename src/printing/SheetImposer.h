@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+class MergeRecord;
+class MergeRecords;
 class TBaseReport;
 class PrintableDesign;
 
@@ -44,6 +46,14 @@ public:
     // A preview job: one sheet, the preview's status texts, and the design's PreviewRun flag.
     void SetPreview(bool value) { preview = value; }
     bool Preview() const { return preview; }
+    // Merges these records, one per printed label in the order of printing: the job prints as
+    // many sheets as the records need (the page count no longer counts) and ends after the last
+    // record. Not owned; nothing merges without.
+    void SetRecords(MergeRecords* value) { records = value; }
+    // The sheets `count` records fill over the selected positions.
+    qint64 SheetsFor(qint64 count) const;
+    // Why the last job stopped reading its records (the data file changed while it printed).
+    const QString& RecordError() const { return recordError; }
 
     // Runs one job on the report: configures it in inches, sets paper and orientation from the
     // layout's paper code, hooks BeforePrintLabels and PrintLabels to it and executes it. An error
@@ -65,6 +75,9 @@ public:
 private:
     void configure(TBaseReport& report) const;
     void printLabel(TBaseReport& report, int column, int row, int page);
+    // Hands the design the next record; false when there is none (an error stops the job).
+    bool nextRecord(TBaseReport& report, MergeRecord& record);
+    bool recordsLeft() const;
     // The highest selected index of the sheet, or -1.
     qint64 lastSelected() const;
 
@@ -75,4 +88,6 @@ private:
     bool preview = false;
     bool stopped = false;
     TBaseReport* running = nullptr;
+    MergeRecords* records = nullptr;
+    QString recordError;
 };

@@ -1,9 +1,12 @@
 #include "TLabelPrintPrep.h"
 
+#include "DesignFields.h"
+#include "MergeDataRow.h"
 #include "PrintingResources.h"
 #include "SheetPaintBox.h"
 #include "TLabelPrinter.h"
 #include "TPreviewForm.h"
+#include "document/MergeRecords.h"
 #include "platform/Arithmetic.h"
 #include "platform/CentreOver.h"
 #include "platform/FileChooser.h"
@@ -180,6 +183,10 @@ void TLabelPrintPrep::buildForm()
     controls->addLayout(pages);
     controls->addWidget(labelsPerPageCaption);
     controls->addSpacing(8);
+    dataRow = new MergeDataRow;
+    connect(dataRow, &MergeDataRow::dataChanged, this, &TLabelPrintPrep::dataChanged);
+    controls->addWidget(dataRow);
+    controls->addSpacing(8);
     auto* grid = new QGridLayout;
     grid->addWidget(printNow, 0, 0);
     grid->addWidget(previewButton, 0, 1);
@@ -344,6 +351,35 @@ void TLabelPrintPrep::SetSelected(int index, bool selected)
     if (index < 0 || index >= LabelLayout::MaxPositions) return;
     selection[size_t(index)] = selected;
     redrawPosition(index);
+    dataRow->SetLabelsPerSheet(selectedCount());
+}
+
+qint64 TLabelPrintPrep::selectedCount() const
+{
+    qint64 count = 0;
+    for (int i = 0; i < PositionCount(); ++i)
+        if (selection[size_t(i)]) ++count;
+    return count;
+}
+
+void TLabelPrintPrep::SetMergeMemory(const MergeMemory& memory)
+{
+    dataRow->SetMemory(memory);
+    dataChanged();
+}
+
+void TLabelPrintPrep::dataChanged()
+{
+    pagesSpin->setEnabled(!dataRow->Data());
+    dataRow->SetLabelsPerSheet(selectedCount());
+}
+
+bool TLabelPrintPrep::acceptUnknownFields() const
+{
+    const QStringList unknown = designfields::Unknown(labelPanel->storedComponents(), *dataRow->Data());
+    if (unknown.isEmpty()) return true;
+    return sw::messages().question(designfields::UnknownMessage(unknown, dataRow->Data()->Path()) +
+                                   QStringLiteral("\rPrint anyway?"));
 }
 
 bool TLabelPrintPrep::AnyChecked() const
@@ -448,6 +484,7 @@ void TLabelPrintPrep::DoPrint()
         sw::messages().information(QStringLiteral("Need at least one label selected"));
         return;
     }
+    if (dataRow->Data() && !acceptUnknownFields()) return;
     std::optional<QString> pdfFile;
     if (toPrinter) {
         const auto printer = ReportPrinterList::current();
@@ -461,6 +498,12 @@ void TLabelPrintPrep::DoPrint()
         TLabelPrinter status(*labelPanel, layout, nudges, toPrinter, this);
         status.SetSelection(Selection());
         status.SetPageCount(NumberOfPages());
+        std::optional<MergeRecords> records;
+        if (const auto& data = dataRow->Data()) {
+            const auto [from, to] = dataRow->Range();
+            records.emplace(*data, from, to);
+            status.Imposer().SetRecords(&*records);
+        }
         if (!toPrinter) status.SetPreviewStream(&pages);
         if (pdfFile) status.SetOutputFileName(*pdfFile);
         status.setWindowTitle(toPrinter ? QStringLiteral("Print Status") : QStringLiteral("Preview Status"));
@@ -471,6 +514,7 @@ void TLabelPrintPrep::DoPrint()
             // An error out of the window counts as an abort: no preview.
         }
         showPreview = !toPrinter && status.JobFinished() && !status.Aborted();
+        if (toPrinter && status.JobFinished() && !status.Aborted() && OnPrinted) OnPrinted();
     }
     if (showPreview) {
         TPreviewForm preview(this);

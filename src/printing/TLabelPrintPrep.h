@@ -14,9 +14,12 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class MergeDataRow;
+class MergeMemory;
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -43,6 +46,9 @@ public:
     const LabelLayout& Layout() const { return layout; }
     // The printer nudges the jobs print with.
     void SetNudges(const sw::PrinterNudges& value) { nudges = value; }
+    // Where the design's data file is remembered; reads the remembered file into the Data row.
+    void SetMergeMemory(const MergeMemory& memory);
+    MergeDataRow* DataRow() const { return dataRow; }
     // The frozen copy of the design that jobs print.
     TGStickwellPanel32* LabelPanel() const { return labelPanel; }
 
@@ -72,6 +78,8 @@ public:
     void PrinterSetupButtonClick();
     void PrintNowClick();
     void PreviewbuttonClick();
+    // After a print job that completed (not after a preview, nor a cancelled job).
+    std::function<void()> OnPrinted;
     // Runs one job: print when ToPrinter(), else preview.
     void DoPrint();
     bool ToPrinter() const { return toPrinter; }
@@ -109,6 +117,11 @@ private:
     void fillPrinterCombo();
     // The PDF file for a print job; nothing when the user cancels.
     std::optional<QString> askPdfFile() const;
+    // The page count follows from the records while a data file is chosen.
+    void dataChanged();
+    qint64 selectedCount() const;
+    // Lists the design's fields that the data file lacks; false when the user does not go on.
+    bool acceptUnknownFields() const;
     // Inches to picture pixels, truncated; bounded so a damaged layout cannot overflow.
     int px(double inches) const;
 
@@ -132,6 +145,7 @@ private:
     QComboBox* printerCombo = nullptr;
     QSpinBox* pagesSpin = nullptr;
     QLabel* labelsPerPageCaption = nullptr;
+    MergeDataRow* dataRow = nullptr;
     QPushButton* printNow = nullptr;
     QPushButton* previewButton = nullptr;
     QPushButton* setupButton = nullptr;

@@ -114,6 +114,7 @@ void TLabelPrinter::runJob()
 {
     try {
         aborted = imposer.Run(*report) != SheetImposer::Outcome::Completed;
+        errorText = imposer.RecordError();
     } catch (const ReportError& e) {
         aborted = true;
         errorText = e.message();

@@ -2,6 +2,7 @@
 // What a print job needs of a design: its objects drawn through a report canvas at a label's
 // corner, its counters reset and stepped, and the flags that tell the objects a job is running.
 // The design panel implements it; the printing code sees nothing else of the panel.
+class MergeRecord;
 class TBaseReport;
 
 class PrintableDesign {
@@ -16,6 +17,9 @@ public:
     virtual void SetPrinting(bool value) = 0;
     // Set for a preview job, cleared for a printer job.
     virtual void SetPreviewRun(bool value) = 0;
+    // The data record whose values the objects' merge fields show while the next labels print;
+    // nothing shows the fields as typed. Not owned; the job clears it before the record goes.
+    virtual void SetMergeRecord(const MergeRecord*) {}
     // Gradient, texture and shadow shapes or special-effect text, which some printers cannot do well.
     virtual bool HasSpecialEffectObjects() const { return false; }
 };

@@ -203,6 +203,33 @@ void TGBasePanel::ResetCounters()
         o->ResetCounter();
 }
 
+void TGBasePanel::SetMergeRecord(const MergeRecord* record)
+{
+    if (record == mergeRecord && !record) return;
+    mergeRecord = record;
+    for (TGGraphicControl* o : objects)
+        o->MergeRecordChanged();
+}
+
+bool TGBasePanel::ContinueCountersFrom(TGBasePanel& printed)
+{
+    const auto& copies = printed.Objects();
+    if (copies.size() != objects.size()) return false;
+    bool changed = false;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const auto next = copies[i]->NextCounterStart();
+        const auto mine = objects[i]->NextCounterStart();
+        if (!next || !mine || objects[i]->metaObject() != copies[i]->metaObject()) continue;
+        objects[i]->ResetCounter();
+        if (objects[i]->NextCounterStart() != next) {
+            objects[i]->ContinueCounterAt(*next);
+            changed = true;
+        }
+        copies[i]->ContinueCounterAt(*next);
+    }
+    return changed;
+}
+
 void TGBasePanel::AdvanceCounters()
 {
     for (TGGraphicControl* o : objects)

@@ -52,6 +52,9 @@ public:
     void SetPrinting(bool value) override { printing = value; }
     bool PreviewRun() const { return previewRun; }
     void SetPreviewRun(bool value) override { previewRun = value; }
+    // Every object is told, so texts laid out for one record are laid out again for the next.
+    void SetMergeRecord(const MergeRecord* record) override;
+    const MergeRecord* CurrentMergeRecord() const { return mergeRecord; }
     bool Pointing() const { return pointing; }
 
     // The label's outline, stock-art pictures and grid.
@@ -91,6 +94,10 @@ public:
     void ClearObjects();
     void ResetCounters() override;
     void AdvanceCounters() override;
+    // After a completed job on `printed` (a copy of this design): every counter here starts where
+    // that job left off, and so does the copy's. True when a starting number changed. Nothing
+    // changes when the copy no longer matches this design object for object.
+    bool ContinueCountersFrom(TGBasePanel& printed);
     // Creates the object of the current drawing tool in R.
     virtual void CreateObject(const QRect&) {}
     void PrintObjects(TBaseReport& Report, double XOffset, double YOffset) override;
@@ -192,6 +199,7 @@ private:
     bool zooming = false;
     bool printing = false;
     bool previewRun = false;
+    const MergeRecord* mergeRecord = nullptr;
     bool pointing = true;
     TLabelShapeType shape = lsRoundRect;
     bool drawOutline = true;

@@ -2,6 +2,7 @@
 
 #include "TGBasePanel.h"
 #include "TGHandle.h"
+#include "document/MergeFields.h"
 #include "document/PropertyFactories.h"
 #include "document/TGLabelObjectFiler.h"
 #include "platform/Arithmetic.h"
@@ -40,6 +41,28 @@ const PropertyTable& TGGraphicControl::properties()
 TGBasePanel* TGGraphicControl::Panel() const
 {
     return qobject_cast<TGBasePanel*>(parent());
+}
+
+QString TGGraphicControl::ShownText(const QString& text) const
+{
+    const TGBasePanel* panel = Panel();
+    const MergeRecord* record = panel ? panel->CurrentMergeRecord() : nullptr;
+    return record ? mergefields::Merged(text, *record) : text;
+}
+
+QString TGGraphicControl::ShownMarkup(const QString& text,
+                                      const std::function<QString(const QString&)>& escape) const
+{
+    const TGBasePanel* panel = Panel();
+    const MergeRecord* record = panel ? panel->CurrentMergeRecord() : nullptr;
+    return record ? mergefields::MergedMarkup(text, *record, escape) : text;
+}
+
+QStringList TGGraphicControl::ShownLines(const QStringList& lines, qsizetype maxLines) const
+{
+    const TGBasePanel* panel = Panel();
+    const MergeRecord* record = panel ? panel->CurrentMergeRecord() : nullptr;
+    return record ? mergefields::MergedLines(lines, *record, maxLines) : lines.mid(0, maxLines);
 }
 
 void TGGraphicControl::SetBounds(int left, int top, int width, int height)

@@ -12,7 +12,9 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -85,7 +87,23 @@ public:
     QAction* addTicked(QMenu& menu, const QString& caption, std::function<void()> command,
                        std::function<bool()> checked, std::function<bool()> enabled = {});
     virtual void SetObjectFont(const StoredFont&) {}
+    // The text an object shows for the text it holds: the one place where merge fields (<<Name>>)
+    // take the values of the record being printed. Without a record (on the design panel) the
+    // text shows as typed. Every kind that shows text draws what this gives.
+    QString ShownText(const QString& text) const;
+    // The same for text held as lines; a line that only merge fields filled, and that the record
+    // leaves empty, is left out.
+    QStringList ShownLines(const QStringList& lines,
+                           qsizetype maxLines = std::numeric_limits<qsizetype>::max()) const;
+    // The same for text inside a markup (rich text's RTF): the values as `escape` writes them.
+    QString ShownMarkup(const QString& text, const std::function<QString(const QString&)>& escape) const;
+    // Another record is being printed: a kind that keeps a layout of its text drops it here.
+    virtual void MergeRecordChanged() {}
     virtual void AdvanceCounter() {}
+    // For counters that continue from one print run to the next: after a job, the first number
+    // not yet printed (nothing for kinds that count nothing), and making it the starting number.
+    virtual std::optional<int32_t> NextCounterStart() const { return std::nullopt; }
+    virtual void ContinueCounterAt(int32_t) {}
     virtual void ResetCounter() {}
     // Draws the object through the report canvas; offsets are the label's corner on the page, in inches.
     // Where this object lands for PrintObject (the design is at zoom 1 while printing).

@@ -510,7 +510,8 @@ TEST_F(Exports, BadArgumentsAndFilesFailClearlyAndWriteNothing)
     const Case cases[] = {
         {{"--export-pdf", good},
          2,
-         "Usage: stickwell --export-pdf FILE.SW OUT.pdf [--pages N] [--positions LIST]\n"},
+         "Usage: stickwell --export-pdf FILE.SW OUT.pdf [--pages N] [--positions LIST] [--merge DATA.csv "
+         "[--records FROM-TO] [--delimiter auto|comma|semicolon|tab] [--header yes|no]]\n"},
         {{"--export-png", good, png, "extra"},
          2,
          "Usage: stickwell --export-png FILE.SW OUT.png [--zoom PERCENT]\n"},

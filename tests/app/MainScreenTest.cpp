@@ -106,7 +106,8 @@ TEST_F(MainScreenTest, MenusHoldTheirItemsAndSeparatorsInOrder)
     const MainScreenUi& ui = w.Ui();
     EXPECT_EQ(menuCaptions(ui.FileMenu),
               QStringList({"&New", "&Open", "&Delete", "-", "Save", "Save &As...", "-", "&Print or Preview",
-                           "Printer Fine &Tuning", "Printer &Setup", "-", "E&xit"}));
+                           "Printer Fine &Tuning", "Printer &Setup", "Continue counters after printing", "-",
+                           "E&xit"}));
     EXPECT_EQ(menuCaptions(ui.NewMenu), QStringList({"From Template", "User Defined Layout"}));
     EXPECT_EQ(menuCaptions(ui.EditMenu),
               QStringList({"&Undo", "&Redo", "-", "Default Font: Arial, 10 pt ",

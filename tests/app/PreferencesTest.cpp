@@ -47,6 +47,7 @@ TEST_F(PreferencesTest, EveryKeyIsWrittenAsTheFileExpects)
     prefs.UseMM = true;
     prefs.DefaultFont = {"Times New Roman", 14, true, false, true};
     prefs.ShowHints = false;
+    prefs.ContinueCounters = true;
     sw::IniFile ini(home("SW.INI"));
     prefs.save(ini);
     ini.save();
@@ -54,7 +55,7 @@ TEST_F(PreferencesTest, EveryKeyIsWrittenAsTheFileExpects)
               "[Printer]\nTopMarginNudge=-8\nLeftMarginNudge=3\nVerticalSpacing=8\nHorizontalSpacing=-1\n\n"
               "[User]\nUseMM=1\n\n"
               "[Default Font]\nName=Times New Roman\nSize=14\nBold=1\nItalic=0\nUnderline=1\n\n"
-              "[Misc]\nShow Hints=0\n");
+              "[Misc]\nShow Hints=0\nContinue Counters=1\n");
 }
 
 TEST_F(PreferencesTest, TheWindowGivesTheStoredFontToThePanelAndCaptionsIt)

@@ -140,6 +140,25 @@ void RtfWriter::writeText(const QString& text)
 
 // A font's name: what could end it or start a word goes as a byte (';' too), and nothing
 // stands for a symbol, so the name reads back as it was.
+QByteArray RtfWriter::escapedText(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\n')
+            out += "\\line ";
+        else if (u == '\\' || u == '{' || u == '}')
+            out += '\\' + QByteArray(1, char(u));
+        else if (u >= 0x20 && u < 0x80)
+            out += char(u);
+        else if (const auto cp = sw::encodeWin1252(QString(c)))
+            out += "\\'" + cp->toHex();
+        else
+            out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
+    }
+    return out;
+}
+
 QByteArray RtfWriter::escapedName(const QString& name)
 {
     QByteArray out;

@@ -17,6 +17,9 @@ class QTextDocument;
 class RtfWriter {
 public:
     static QByteArray write(const QTextDocument& document);
+    // Plain text as it stands in an RTF body: the RTF characters escaped, line breaks as \line,
+    // Windows-1252 as \'hh, the rest as \uN?.
+    static QByteArray escapedText(const QString& text);
 
 private:
     // The formatting of a run as RTF states it.
