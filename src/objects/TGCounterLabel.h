@@ -33,6 +33,7 @@ public:
     void Paint(QPainter& painter) override;
     void AdvanceCounter() override;
     void ResetCounter() override;
+    bool ChangesPerLabel() const override { return true; }
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
 
 private:
