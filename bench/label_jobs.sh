@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen STICKWELL_HOME="$work"
 # Runs a command under /usr/bin/time; prints "wall cpu peak_MiB".
 measure() {
     /usr/bin/time -f '%e %U %S %M' -o "$work/time.txt" "$@" > /dev/null 2>&1
-    awk '{printf "%.2f %.2f %.1f", $1, $2 + $3, $4 / 1024}' "$work/time.txt"
+    awk '{printf "%.2f %.2f %.1f\n", $1, $2 + $3, $4 / 1024}' "$work/time.txt"
 }
 
 # The same label for the peer: the sheet's geometry, a grey box, the text and a line or a field.

@@ -1,5 +1,6 @@
 #include "PdfFormLayer.h"
 
+#include "PdfFileCheck.h"
 #include "ReportError.h"
 #include "TCanvasReport.h"
 
@@ -19,6 +20,13 @@ constexpr double pointsPerInch = 72.0;
 std::string localPath(const QString& fileName)
 {
     return QFile::encodeName(fileName).toStdString();
+}
+
+QByteArray fileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) throw ReportError(QStringLiteral("Cannot open file ") + fileName);
+    return file.readAll();
 }
 
 // The operators that draw the form once for every placement, each moved by its offset; the
@@ -81,7 +89,7 @@ PdfFormLayer::~PdfFormLayer()
     QFile::remove(pageFile);
 }
 
-void PdfFormLayer::Record(const QPrinter& printer, const TBaseReport& job,
+bool PdfFormLayer::Record(const QPrinter& printer, const TBaseReport& job,
                           const std::function<void(TBaseReport&)>& draw)
 {
     caps = ReportDeviceCaps::fromPrinter(printer);
@@ -101,7 +109,9 @@ void PdfFormLayer::Record(const QPrinter& printer, const TBaseReport& job,
         canvas.Execute();
         if (canvas.Aborted()) throw ReportError(QStringLiteral("The labels could not be drawn."));
     }
-    recorded = true;
+    // The PDF writer does not report a failed write; a damaged file would be mended by the reader.
+    recorded = PdfFileCheck::isComplete(pageFile);
+    return recorded;
 }
 
 void PdfFormLayer::Place(int sheet, const QPoint& offset)
@@ -114,14 +124,17 @@ void PdfFormLayer::Place(int sheet, const QPoint& offset)
 void PdfFormLayer::Compose(const QString& in, const QString& out) const
 {
     try {
+        // Read whole first: the reader seeks about a file in small steps, each a system call.
+        const QByteArray drawingBytes = fileBytes(pageFile), sheetBytes = fileBytes(in);
         QPDF drawing;
         drawing.setSuppressWarnings(true);
-        drawing.processFile(localPath(pageFile).c_str());
+        drawing.processMemoryFile(localPath(pageFile).c_str(), drawingBytes.constData(),
+                                  size_t(drawingBytes.size()));
         std::vector<QPDFPageObjectHelper> drawingPages = QPDFPageDocumentHelper(drawing).getAllPages();
         if (drawingPages.size() != 1) throw ReportError(QStringLiteral("The labels could not be drawn."));
         QPDF sheets;
         sheets.setSuppressWarnings(true);
-        sheets.processFile(localPath(in).c_str());
+        sheets.processMemoryFile(localPath(in).c_str(), sheetBytes.constData(), size_t(sheetBytes.size()));
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(sheets).getAllPages();
         if (pages.size() < placements.size())
             throw ReportError(QStringLiteral("The labels could not be drawn."));

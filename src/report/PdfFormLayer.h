@@ -21,8 +21,8 @@ public:
     PdfFormLayer& operator=(const PdfFormLayer&) = delete;
 
     // Draws `draw` once onto a page like the printer's, through a canvas with the units and
-    // scales of `job`. ReportError when the drawing cannot be written.
-    void Record(const QPrinter& printer, const TBaseReport& job,
+    // scales of `job`. False when its file could not be written whole.
+    bool Record(const QPrinter& printer, const TBaseReport& job,
                 const std::function<void(TBaseReport&)>& draw);
     bool Recorded() const { return recorded; }
     // The drawing once more on sheet `sheet` (from 0), moved by `offset` device pixels.

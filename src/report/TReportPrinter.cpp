@@ -56,7 +56,7 @@ void TReportPrinter::Record(const std::function<void(TBaseReport&)>& draw)
     // A second drawing replaces the first, with its placements.
     formLayer.reset();
     formLayer = std::make_unique<PdfFormLayer>(reservePartFile());
-    formLayer->Record(*printer, *this, draw);
+    if (!formLayer->Record(*printer, *this, draw)) throw ReportError(writeFailure());
 }
 
 void TReportPrinter::Place(double x, double y)
