@@ -4,9 +4,11 @@
 // go from small to large, so a peak that grows with the sheets shows here). export_pdf.sh runs
 // each size in a process of its own. A second sheet holds a 1000 x 1000 photo on each label: the
 // PDF must hold the photo once, not once per label, and memory must not grow with the sheets.
+// ImposePdf prints the sheet in the process with the label's fixed part reused and drawn whole.
 //
-//   bench_export                       the benchmarks
-//   bench_export --write-design F.SW   writes the design only (for export_pdf.sh)
+//   bench_export                              the benchmarks
+//   bench_export --write-design F.SW          writes the design only (for export_pdf.sh)
+//   bench_export --write-static-design F.SW   the same with a line in place of the counter
 //   bench_export --write-words plain|effect F.SW   writes the 48-point word design only
 #include "app/CommandLine.h"
 #include "app/ObjectKinds.h"
@@ -17,10 +19,14 @@
 #include "objects/TGCounterLabel.h"
 #include "objects/TGImage.h"
 #include "objects/TGLabelShapes.h"
+#include "objects/TGLineShape.h"
 #include "objects/TGMultiLineLabel.h"
 #include "objects/TGPLabel.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/StickwellApplication.h"
+#include "printing/SheetImposer.h"
+#include "report/ReportPrinterList.h"
+#include "report/TReportPrinter.h"
 #include "surface/TGBasePanel.h"
 
 #include <QFileInfo>
@@ -30,11 +36,10 @@
 
 namespace {
 
-void writeDesign(const QString& fileName)
+// The label of the sheet benchmarks: a silver box and a text, then a counter ("No. 00001") or,
+// for the static design, a line.
+void buildDesign(TGBasePanel& panel, bool withCounter)
 {
-    registerAllObjectKinds();
-    TGBasePanel panel;
-    const LabelLayout layout; // 30-up Letter address labels: 3 across, 10 down
     auto* box = new TGLabelShapes;
     box->SetBrush({sw::clSilver, bsSolid});
     panel.AddObject(box, {4, 4, 60, 88});
@@ -46,6 +51,12 @@ void writeDesign(const QString& fileName)
     font.setPointSize(12);
     text->SetFont(font);
     panel.AddObject(text, {70, 8, 170, 30});
+    if (!withCounter) {
+        auto* line = new TGLineShape;
+        line->Loaded();
+        panel.AddObject(line, {70, 50, 170, 6});
+        return;
+    }
     auto* counter = new TGCounterLabel;
     counter->Loaded();
     counter->SetTextBefore(QStringLiteral("No. "));
@@ -53,6 +64,14 @@ void writeDesign(const QString& fileName)
     counter->SetLeadingZeros(5);
     counter->SetFont(font);
     panel.AddObject(counter, {70, 50, 170, 30});
+}
+
+void writeDesign(const QString& fileName, bool withCounter = true)
+{
+    registerAllObjectKinds();
+    TGBasePanel panel;
+    const LabelLayout layout; // 30-up Letter address labels: 3 across, 10 down
+    buildDesign(panel, withCounter);
     TGLabelObjectFiler::SaveDesign(panel, fileName, layout);
 }
 
@@ -253,7 +272,44 @@ void ExportAddresses(benchmark::State& state)
     exportSheets(state, design, pdf, int(state.range(1)));
 }
 
+// The 30-up sheet printed to PDF in the process, with the fixed part of the label drawn once and
+// reused (reuse 1) or every label drawn whole (reuse 0): static 1 is box, text and line, static 0
+// has a counter in place of the line.
+void ImposePdf(benchmark::State& state)
+{
+    registerAllObjectKinds();
+    QTemporaryDir dir;
+    const auto previous = ReportPrinterList::setEntries({ReportPrinterList::pdfPrinter()}, 0);
+    TGBasePanel panel;
+    buildDesign(panel, state.range(0) == 0);
+    const LabelLayout layout;
+    SheetImposer imposer(panel, layout, {});
+    imposer.SetPageCount(int(state.range(1)));
+    const QString pdf = dir.filePath(QStringLiteral("sheets.pdf"));
+    for (auto _ : state) {
+        TReportPrinter printer;
+        printer.SetReuseDrawings(state.range(2) == 1);
+        printer.SetOutputFileName(pdf);
+        if (imposer.Run(printer) != SheetImposer::Outcome::Completed) state.SkipWithError("not printed");
+    }
+    ReportPrinterList::setEntries(previous);
+    state.counters["pdf_KiB"] = double(QFileInfo(pdf).size()) / 1024.0;
+    state.counters["labels"] = double(state.range(1) * 30);
+}
+
 } // namespace
+
+BENCHMARK(ImposePdf)
+    ->ArgNames({"static", "sheets", "reuse"})
+    ->Args({1, 1000, 0})
+    ->Args({1, 1000, 1})
+    ->Args({0, 1000, 0})
+    ->Args({0, 1000, 1})
+    ->Args({0, 100, 0})
+    ->Args({0, 100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 BENCHMARK(ExportAddresses)
     ->ArgNames({"block", "sheets"})
@@ -315,6 +371,10 @@ int main(int argc, char** argv)
     }
     if (argc == 4 && QByteArray(argv[1]) == "--write-words") {
         writeWordDesign(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]) == "effect");
+        return 0;
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--write-static-design") {
+        writeDesign(QString::fromLocal8Bit(argv[2]), false);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

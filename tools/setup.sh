@@ -5,6 +5,7 @@
 # would be "missing" for ever). `setup.sh --check` only lists what is missing (exit 1 if any).
 # cups brings the socket backend that the CUPS printing test's queue uses.
 # fonts-symbola, fonts-dejavu-core and fonts-lohit-deva (its om sign) draw the symbols of Windows symbol fonts that Linux lacks.
+# libqpdf-dev puts a PDF job's reused drawing into its file; qpdf checks such files in the tests.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ packages=(
     cups-daemon cups-client cups
     libfontconfig-dev pkg-config
     libzint-dev libzxing-dev zbar-tools
+    libqpdf-dev qpdf
 )
 
 missing=()

@@ -49,6 +49,8 @@ public:
     TColor BGColor() const { return bgColor; }
     void SetBGColor(TColor value);
     QString Caption() const { return caption; }
+    // Text with merge fields shows each label's record.
+    bool ChangesPerLabel() const override { return caption.contains(QLatin1String("<<")); }
     void SetCaption(const QString& value);
 
     // The characters drawn (as the zoomed font draws them: symbol fonts through their tables),

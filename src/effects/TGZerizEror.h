@@ -55,6 +55,8 @@ public:
     TColor BGColor() const { return bgColor; }
     void SetBGColor(TColor value);
     QString Caption() const { return caption; }
+    // Text with merge fields shows each label's record.
+    bool ChangesPerLabel() const override { return caption.contains(QLatin1String("<<")); }
     void SetCaption(const QString& value);
     StoredFont Font() const { return font; }
     void SetFont(const StoredFont& value);

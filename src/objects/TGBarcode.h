@@ -28,6 +28,12 @@ public:
     QString Symbology() const { return symbology; }
     void SetSymbology(const QString& value);
     QString Data() const { return data; }
+    // Data with merge fields or the counter's number encodes each label's own.
+    bool ChangesPerLabel() const override
+    {
+        return data.contains(QLatin1String("<<")) ||
+               data.contains(QLatin1String(CounterField), Qt::CaseInsensitive);
+    }
     void SetData(const QString& value);
     bool ShowText() const { return showText; }
     void SetShowText(bool value);

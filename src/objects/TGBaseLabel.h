@@ -54,6 +54,8 @@ public:
     int32_t Angle() const { return angle; }
     void SetAngle(int32_t value);
     QString Caption() const { return caption; }
+    // Text with merge fields shows each label's record.
+    bool ChangesPerLabel() const override { return caption.contains(QLatin1String("<<")); }
     void SetCaption(const QString& value);
     StoredFont Font() const { return font; }
     void SetFont(const StoredFont& value);

@@ -35,6 +35,7 @@ public:
     void ResetCounter() override;
     std::optional<int32_t> NextCounterStart() const override;
     void ContinueCounterAt(int32_t value) override { SetStartingnumber(value); }
+    bool ChangesPerLabel() const override { return true; }
     void PrintObject(TBaseReport& Report, double XOffset, double YOffset) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "surface/TGGraphicControl.h"
 
 #include <QStringList>
+#include <algorithm>
 
 class QFont;
 
@@ -20,6 +21,12 @@ public:
     const PropertyTable& storedProperties() const override { return properties(); }
 
     QStringList Items() const { return items; }
+    // Lines with merge fields show each label's record.
+    bool ChangesPerLabel() const override
+    {
+        return std::any_of(items.cbegin(), items.cend(),
+                           [](const QString& l) { return l.contains(QLatin1String("<<")); });
+    }
     void SetItems(const QStringList& value);
     bool AutoSize() const { return autoSize; }
     void SetAutoSize(bool value) { autoSize = value; }

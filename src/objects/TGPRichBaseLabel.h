@@ -34,6 +34,8 @@ public:
 
     // The RTF text; empty for no text, which is then not stored.
     const QByteArray& RTFText() const { return rtf; }
+    // Text with merge fields shows each label's record.
+    bool ChangesPerLabel() const override { return rtf.contains("<<"); }
     void SetRTFText(const QByteArray& value);
     TBorderStyle BorderStyle() const { return borderStyle; }
     void SetBorderStyle(TBorderStyle value);

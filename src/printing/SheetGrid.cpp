@@ -15,6 +15,13 @@ qint64 SheetGrid::PositionCount() const
     return qint64(Across()) * Down();
 }
 
+bool SheetGrid::LabelsApart() const
+{
+    // Half offsets only move the second half further away.
+    return (Across() <= 1 || nudged.HorizontalPitch >= nudged.LabelWidth) &&
+           (Down() <= 1 || nudged.VerticalPitch >= nudged.LabelHeight);
+}
+
 QPointF SheetGrid::LabelCorner(int column, int row) const
 {
     QPointF corner = nudged.labelPosition(column, row);

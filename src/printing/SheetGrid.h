@@ -21,6 +21,9 @@ public:
     // Row-major index of a 0-based column and row.
     qint64 PositionIndex(int column, int row) const { return qint64(row) * Across() + column; }
 
+    // Whether no two labels of the sheet overlap (the nudged pitches at least the label's size).
+    bool LabelsApart() const;
+
     // Top-left corner of the label in 0-based column and row.
     QPointF LabelCorner(int column, int row) const;
 

@@ -3,6 +3,7 @@
 #include "document/MergeRecords.h"
 #include "document/PaperCode.h"
 #include "report/PrintableDesign.h"
+#include "report/ReusedDrawing.h"
 #include "report/TBaseReport.h"
 
 #include <algorithm>
@@ -194,6 +195,7 @@ void SheetImposer::PrintLabels(TBaseReport& report)
     // Past the last selected position nothing more of the sheet prints, so the loop goes straight
     // to the next sheet; this keeps a sheet with a huge grid from being walked position by position.
     const qint64 last = lastSelected();
+    fixedPart = preview ? nullptr : recordFixedPart(report);
     int page = 0, row = 0, column = -1;
     while (!stopped && !report.Aborted()) {
         if (++column >= across) {
@@ -213,14 +215,38 @@ void SheetImposer::PrintLabels(TBaseReport& report)
     }
 }
 
-void SheetImposer::printLabel(TBaseReport& report, int column, int row, int page)
+void SheetImposer::resetLabelState(TBaseReport& report)
 {
-    const QPointF corner = grid.LabelCorner(column, row);
     // Every label starts from the same canvas state, whatever the previous one left behind.
     report.SetBrush(sw::clBlack, bsClear);
     report.SetPen(sw::clBlack, psSolid, -1, pmCopy);
     report.SetFont(QStringLiteral("Arial"), 8);
-    design.PrintObjects(report, corner.x(), corner.y());
+}
+
+ReusedDrawing* SheetImposer::recordFixedPart(TBaseReport& report)
+{
+    ReusedDrawing* reuse = report.Reuse();
+    const LabelLayout& layout = grid.Layout();
+    if (!reuse || !design.HasFixedObjects() || !grid.LabelsApart() ||
+        !design.ObjectsWithin(layout.LabelWidth, layout.LabelHeight))
+        return nullptr;
+    reuse->Record([this](TBaseReport& canvas) {
+        resetLabelState(canvas);
+        design.PrintFixedObjects(canvas, 0.0, 0.0);
+    });
+    return reuse;
+}
+
+void SheetImposer::printLabel(TBaseReport& report, int column, int row, int page)
+{
+    const QPointF corner = grid.LabelCorner(column, row);
+    resetLabelState(report);
+    if (fixedPart) {
+        fixedPart->Place(corner.x(), corner.y());
+        design.PrintChangingObjects(report, corner.x(), corner.y());
+    } else {
+        design.PrintObjects(report, corner.x(), corner.y());
+    }
     design.AdvanceCounters();
     report.SetStatusFormat(
         QStringLiteral("Printed label %1 on page %2").arg(grid.PositionIndex(column, row) + 1).arg(page + 1));

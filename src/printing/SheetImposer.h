@@ -7,6 +7,10 @@
 //
 // A job marks the design as printing (so changing counter captions do not mark the design changed),
 // starts every counter from its starting number, and leaves the report's events cleared again.
+// Where the report can reuse a drawing (a PDF file), the design's fixed part is drawn once per job
+// and placed on every label, and only its changing part (counters) is drawn label by label; not
+// when the labels overlap or an object reaches outside its label, since the placed parts lie under
+// every label's changing part.
 // Neither the design nor the report is owned; both must outlive Run().
 #include "SheetGrid.h"
 
@@ -18,6 +22,7 @@ class MergeRecord;
 class MergeRecords;
 class TBaseReport;
 class PrintableDesign;
+class ReusedDrawing;
 
 class SheetImposer {
 public:
@@ -78,6 +83,9 @@ private:
     // Hands the design the next record; false when there is none (an error stops the job).
     bool nextRecord(TBaseReport& report, MergeRecord& record);
     bool recordsLeft() const;
+    static void resetLabelState(TBaseReport& report);
+    // The design's fixed part drawn once on the report, when it can reuse a drawing; else null.
+    ReusedDrawing* recordFixedPart(TBaseReport& report);
     // The highest selected index of the sheet, or -1.
     qint64 lastSelected() const;
 
@@ -90,4 +98,5 @@ private:
     TBaseReport* running = nullptr;
     MergeRecords* records = nullptr;
     QString recordError;
+    ReusedDrawing* fixedPart = nullptr;
 };

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <functional>
 
+class ReusedDrawing;
+
 class TBaseReport {
 public:
     using ReportEvent = std::function<void(TBaseReport&)>;
@@ -94,6 +96,9 @@ public:
     virtual QString DeviceName() const { return {}; }
     virtual QString DriverName() const { return {}; }
     virtual QString PortName() const { return {}; }
+    // The running job's way to draw something once and place it many times, when its output has
+    // one (a PDF file); null otherwise.
+    virtual ReusedDrawing* Reuse() { return nullptr; }
 
     // --- Output metrics (of the running job; of the last one, or defaults, when idle)
     int XDPI() const { return caps.xdpi; }

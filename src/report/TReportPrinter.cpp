@@ -2,6 +2,7 @@
 
 #include "CupsQueue.h"
 #include "PdfFileCheck.h"
+#include "PdfFormLayer.h"
 #include "ReportPrinterList.h"
 #include "platform/MessageService.h"
 #include "platform/ModalRunner.h"
@@ -36,6 +37,50 @@ TReportPrinter::~TReportPrinter()
         discardPartFile();
         discardSpoolFile();
     }
+}
+
+void TReportPrinter::SetReuseDrawings(bool value)
+{
+    if (Printing()) throw ReportError::alreadyPrinting();
+    reuseDrawings = value;
+}
+
+ReusedDrawing* TReportPrinter::Reuse()
+{
+    return reuseDrawings && Printing() && printer && !partFileName.isEmpty() ? this : nullptr;
+}
+
+void TReportPrinter::Record(const std::function<void(TBaseReport&)>& draw)
+{
+    if (!Reuse()) throw ReportError::notPrinting();
+    // A second drawing replaces the first, with its placements.
+    formLayer.reset();
+    formLayer = std::make_unique<PdfFormLayer>(reservePartFile());
+    if (!formLayer->Record(*printer, *this, draw)) throw ReportError(writeFailure());
+}
+
+void TReportPrinter::Place(double x, double y)
+{
+    if (!formLayer || !Printing() || PageSkipped()) return;
+    // The drawing was made with its origin at the page's corner; moved by whole device pixels it
+    // lands where drawing it at (x, y) would.
+    formLayer->Place(sheets - 1,
+                     QPoint(unitsToDeviceX(x) - unitsToDeviceX(0), unitsToDeviceY(y) - unitsToDeviceY(0)));
+}
+
+void TReportPrinter::composePartFile(const PdfFormLayer& layer)
+{
+    QString composed;
+    try {
+        composed = reservePartFile();
+        layer.Compose(partFileName, composed);
+    } catch (const ReportError&) {
+        if (!composed.isEmpty()) QFile::remove(composed);
+        discardPartFile();
+        throw ReportError(writeFailure());
+    }
+    QFile::remove(partFileName);
+    partFileName = composed;
 }
 
 QStringList TReportPrinter::Printers() const
@@ -183,6 +228,7 @@ void TReportPrinter::deviceBeginJob()
     }
     setDeviceCaps(ReportDeviceCaps::fromPrinter(*printer));
     sheets = 0;
+    formLayer.reset();
 }
 
 QString TReportPrinter::writeFailure() const
@@ -211,6 +257,7 @@ void TReportPrinter::deviceEndJob(bool aborted)
     // An aborted job goes nowhere: a queue never receives it, a PDF is never moved into place.
     const bool pdf = !partFileName.isEmpty();
     const bool drawn = detachPainter();
+    const std::unique_ptr<PdfFormLayer> layer = std::move(formLayer);
     if (!spoolFileName.isEmpty()) {
         std::optional<ReportError> refused;
         if (!aborted) {
@@ -232,7 +279,12 @@ void TReportPrinter::deviceEndJob(bool aborted)
         discardPartFile();
         return;
     }
-    if (!drawn || !PdfFileCheck::isComplete(partFileName) || !PdfFileCheck::flushToDisk(partFileName)) {
+    bool whole = drawn && PdfFileCheck::isComplete(partFileName);
+    if (whole && layer && layer->Placed()) {
+        composePartFile(*layer);
+        whole = PdfFileCheck::isComplete(partFileName);
+    }
+    if (!whole || !PdfFileCheck::flushToDisk(partFileName)) {
         discardPartFile();
         throw ReportError(writeFailure());
     }

@@ -5,7 +5,10 @@
 // target the user may not change leave any earlier file untouched and no partial one; part files
 // left by a killed process are removed at the next job into their folder. A CUPS
 // queue likewise receives its job only when the job ends normally.
+// A PDF job offers Reuse: a drawing recorded once goes into the file as one form XObject placed
+// wherever the job asks (PdfFormLayer); a queue's job draws everything through Qt's own path.
 // Owns the QPrinter of the running job.
+#include "ReusedDrawing.h"
 #include "TCanvasReport.h"
 
 #include <QPrinter>
@@ -13,7 +16,9 @@
 
 class QWidget;
 
-class TReportPrinter : public TCanvasReport {
+class PdfFormLayer;
+
+class TReportPrinter : public TCanvasReport, private ReusedDrawing {
 public:
     TReportPrinter();
     ~TReportPrinter() override;
@@ -31,6 +36,11 @@ public:
     // The printer of the running job; null when idle.
     QPrinter* Printer() const { return printer.get(); }
 
+    // Whether a PDF job offers Reuse (on until set); off, every drawing goes through Qt's path.
+    bool ReuseDrawings() const { return reuseDrawings; }
+    void SetReuseDrawings(bool value);
+    ReusedDrawing* Reuse() override;
+
     QString DeviceName() const override;
     QString DriverName() const override;
     QString PortName() const override;
@@ -42,6 +52,10 @@ protected:
     void deviceEndJob(bool aborted) override;
 
 private:
+    void Record(const std::function<void(TBaseReport&)>& draw) override;
+    void Place(double x, double y) override;
+    // The reused drawing placed into the finished part file, which is replaced by the result.
+    void composePartFile(const PdfFormLayer& layer);
     QString reservePartFile() const;
     static void removeStalePartFiles(const QString& folder);
     QString writeFailure() const;
@@ -55,4 +69,7 @@ private:
     QString spoolFileName;
     std::unique_ptr<QPrinter> printer;
     int sheets = 0;
+    bool reuseDrawings = true;
+    // The running PDF job's reused drawing, once recorded.
+    std::unique_ptr<PdfFormLayer> formLayer;
 };

@@ -250,6 +250,33 @@ QStringList TGBasePanel::PrintProblems() const
     return problems;
 }
 
+qsizetype TGBasePanel::fixedObjectCount() const
+{
+    const auto changing = std::find_if(objects.cbegin(), objects.cend(),
+                                       [](const TGGraphicControl* o) { return o->ChangesPerLabel(); });
+    return changing - objects.cbegin();
+}
+
+void TGBasePanel::PrintFixedObjects(TBaseReport& Report, double XOffset, double YOffset)
+{
+    for (qsizetype i = 0, fixed = fixedObjectCount(); i < fixed; ++i)
+        objects[i]->PrintObject(Report, XOffset, YOffset);
+}
+
+void TGBasePanel::PrintChangingObjects(TBaseReport& Report, double XOffset, double YOffset)
+{
+    for (qsizetype i = fixedObjectCount(); i < objects.size(); ++i)
+        objects[i]->PrintObject(Report, XOffset, YOffset);
+}
+
+bool TGBasePanel::ObjectsWithin(double widthInches, double heightInches) const
+{
+    const double ppi = sw::pixelsPerInch();
+    const QRectF label(0.0, 0.0, widthInches * ppi, heightInches * ppi);
+    return std::all_of(objects.cbegin(), objects.cend(),
+                       [&](const TGGraphicControl* o) { return label.contains(QRectF(o->BoundsRect())); });
+}
+
 void TGBasePanel::KeepObjectsInside()
 {
     handle->ClearSelection();

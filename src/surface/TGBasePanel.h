@@ -103,6 +103,13 @@ public:
     void PrintObjects(TBaseReport& Report, double XOffset, double YOffset) override;
     // Every object's reason it would not print as meant, in z-order; empty when all would.
     QStringList PrintProblems() const;
+    // The fixed part is the objects below the lowest one that changes per label, so that drawing the
+    // changing part over it keeps the z-order.
+    bool HasFixedObjects() const override { return fixedObjectCount() > 0; }
+    void PrintFixedObjects(TBaseReport& Report, double XOffset, double YOffset) override;
+    void PrintChangingObjects(TBaseReport& Report, double XOffset, double YOffset) override;
+    // At zoom 1, as while printing.
+    bool ObjectsWithin(double widthInches, double heightInches) const override;
     virtual void KeepObjectsInside();
     virtual void RemoveObjectsOutside();
     virtual void AfterClone() {}
@@ -180,6 +187,8 @@ protected:
     void setPointing(bool value) { pointing = value; }
 
 private:
+    // How many objects from the bottom of the z-order draw the same on every label.
+    qsizetype fixedObjectCount() const;
     // The pixels a dotted outline along R's edges covers.
     static QRegion outlineRegion(const QRect& r);
     // What an object paints: its box and the selection squares around it.

@@ -105,6 +105,9 @@ public:
     virtual std::optional<int32_t> NextCounterStart() const { return std::nullopt; }
     virtual void ContinueCounterAt(int32_t) {}
     virtual void ResetCounter() {}
+    // Whether the object may draw differently from one label of a job to the next (a counter's
+    // number). A job draws the objects that do not once and reuses that drawing on every label.
+    virtual bool ChangesPerLabel() const { return false; }
     // Draws the object through the report canvas; offsets are the label's corner on the page, in inches.
     // Where this object lands for PrintObject (the design is at zoom 1 while printing).
     PrintPlacement printPlacement(const TBaseReport& Report, double XOffset, double YOffset) const

@@ -8,9 +8,12 @@
 #include "app/ObjectKinds.h"
 #include "app/Preferences.h"
 #include "document/TGLabelObjectFiler.h"
+#include "effects/TGZerizEror.h"
+#include "objects/TGBarcode.h"
 #include "objects/TGCounterLabel.h"
 #include "objects/TGMultiLineLabel.h"
 #include "objects/TGPLabel.h"
+#include "objects/TGPRichBaseLabel.h"
 #include "surface/TGBasePanel.h"
 
 #include <QFile>
@@ -208,4 +211,38 @@ TEST_F(MergeExports, RefusedDataFilesExitNonZeroAndWriteNothing)
         EXPECT_TRUE(r.err.contains(QLatin1String(c.error))) << c.name << ": " << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(pdf)) << c.name;
     }
+}
+
+// Rich text, special-effect text and barcodes draw through the same substitution point, and a job
+// that reuses the labels' fixed drawing still gives each label its own record and counter.
+TEST_F(MergeExports, RichTextSpecialTextAndBarcodesMergeToo)
+{
+    if (!swtest::haveProgram("pdftotext")) SW_SKIP_MISSING("pdftotext (poppler-utils) is not installed");
+    {
+        TGBasePanel panel;
+        auto* rich = new TGPRichBaseLabel;
+        rich->SetRTFText(
+            QByteArrayLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b <<Name>>}\\par}"));
+        panel.AddObject(rich, {4, 4, 120, 30});
+        auto* effect = new TGZerizEror;
+        effect->SetSurfaceType(TGZerizEror::stNormal);
+        effect->SetFont(arial(14));
+        effect->SetCaption(QStringLiteral("<<City>>"));
+        panel.AddObject(effect, {130, 4, 100, 40});
+        auto* code = new TGBarcode;
+        code->SetSymbology(QStringLiteral("Code 128"));
+        code->SetData(QStringLiteral("<<Code>>"));
+        panel.AddObject(code, {4, 50, 150, 40});
+        TGLabelObjectFiler::SaveDesign(panel, path("kinds.SW"), LabelLayout());
+    }
+    const QString pdf = path("kinds.pdf");
+    const Outcome r = run({"--export-pdf", path("kinds.SW"), pdf, "--merge",
+                           writeData("Name,City,Code\nAnn,Oslo,A-1\nBo,Bergen,B-2\n")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const auto pages = labelsOf(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    // The barcode's text under the bars shows its own record's code.
+    EXPECT_EQ(wordsAt(pages[0], 1), sorted({"A-1", "Ann", "Oslo"}));
+    EXPECT_EQ(wordsAt(pages[0], 2), sorted({"B-2", "Bergen", "Bo"}));
+    EXPECT_TRUE(wordsAt(pages[0], 3).isEmpty());
 }

@@ -31,6 +31,8 @@ public:
     QLabel* status = nullptr;
     std::function<void()> during;
 
+    // It sees every label, so a PDF job may not draw it once for all of them.
+    bool ChangesPerLabel() const override { return true; }
     void PrintObject(TBaseReport& report, double x, double y) override;
 };
 
