@@ -5,6 +5,7 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,6 +42,21 @@ QWidget* panel(const char* name, const std::vector<std::pair<const char*, QWidge
     for (const auto& [caption, control] : rows)
         form->addRow(QString::fromUtf8(caption), control);
     return widget;
+}
+
+QWidget* formGroup(const QString& title, const std::vector<std::pair<const char*, QWidget*>>& rows)
+{
+    auto* group = new QGroupBox(title);
+    auto* form = new QFormLayout(group);
+    for (const auto& [caption, control] : rows)
+        form->addRow(QString::fromUtf8(caption), control);
+    return group;
+}
+
+QStringList outlineStyles()
+{
+    return {QStringLiteral("Solid Line"),   QStringLiteral("Dash Line"),       QStringLiteral("Dotted Line"),
+            QStringLiteral("DashDot Line"), QStringLiteral("DashDotDot Line"), QStringLiteral("Clear")};
 }
 
 QWidget* sharedPlace(const std::vector<QWidget*>& panels)

@@ -27,6 +27,10 @@ QSpinBox* spinner(const char* name, int lowest, int highest, int step, int start
 ColorCombo* colorBox(const char* name);
 // A panel without a frame whose rows are captioned controls.
 QWidget* panel(const char* name, const std::vector<std::pair<const char*, QWidget*>>& rows);
+// A framed group titled `title` whose rows are captioned controls.
+QWidget* formGroup(const QString& title, const std::vector<std::pair<const char*, QWidget*>>& rows);
+// The outline styles the effect objects offer, in the order of their pen styles.
+QStringList outlineStyles();
 // Panels that share one place: all in one grid cell.
 QWidget* sharedPlace(const std::vector<QWidget*>& panels);
 

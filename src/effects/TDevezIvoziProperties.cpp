@@ -91,30 +91,23 @@ QWidget* TDevezIvoziProperties::buildSurfaceGroup()
 
 QWidget* TDevezIvoziProperties::buildShadowGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Shadow"));
     ShadowColorCombo = colorBox("ShadowColorCombo");
     ShadowOrientationCombo =
         list("ShadowOrientationCombo", {"None", "Lower Right", "Upper Right", "Upper Left", "Lower Left"});
     ShadowDepthSpinner = spinner("ShadowDepthSpinner", 0, 10, 1, 0);
-    auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("Shadow Color"), ShadowColorCombo);
-    form->addRow(QStringLiteral("Shadow Orientation"), ShadowOrientationCombo);
-    form->addRow(QStringLiteral("Shadow Depth"), ShadowDepthSpinner);
-    return group;
+    return formGroup(QStringLiteral("Shadow"), {{"Shadow Color", ShadowColorCombo},
+                                                {"Shadow Orientation", ShadowOrientationCombo},
+                                                {"Shadow Depth", ShadowDepthSpinner}});
 }
 
 QWidget* TDevezIvoziProperties::buildOutlineGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Outline"));
     OutlineColorCombo = colorBox("OutlineColorCombo");
-    OutlineStyleCombo = list("OutlineStyleCombo", {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line",
-                                                   "DashDotDot Line", "Clear"});
+    OutlineStyleCombo = list("OutlineStyleCombo", outlineStyles());
     OutLineWidthSpinner = spinner("OutLineWidthSpinner", 0, 10, 1, 0);
-    auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("Outline Color"), OutlineColorCombo);
-    form->addRow(QStringLiteral("Outline Style"), OutlineStyleCombo);
-    form->addRow(QStringLiteral("Outline Width"), OutLineWidthSpinner);
-    return group;
+    return formGroup(QStringLiteral("Outline"), {{"Outline Color", OutlineColorCombo},
+                                                 {"Outline Style", OutlineStyleCombo},
+                                                 {"Outline Width", OutLineWidthSpinner}});
 }
 
 QWidget* TDevezIvoziProperties::buildSampleBox()

@@ -127,30 +127,23 @@ QWidget* TZerizErorProperties::buildSurfaceGroup()
 
 QWidget* TZerizErorProperties::buildShadowGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Shadow"));
     ShadowColorButton = colorBox("ShadowColorButton");
     ShadowOrientationCombo =
         list("ShadowOrientationCombo", {"None", "Right", "Left", "Down and Right", "Down and Left", "Down"});
     ShadowDepthSpinner = spinner("ShadowDepthSpinner", 0, 10, 1, 0);
-    auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("Shadow Color"), ShadowColorButton);
-    form->addRow(QStringLiteral("Shadow Orientation"), ShadowOrientationCombo);
-    form->addRow(QStringLiteral("Shadow Depth"), ShadowDepthSpinner);
-    return group;
+    return formGroup(QStringLiteral("Shadow"), {{"Shadow Color", ShadowColorButton},
+                                                {"Shadow Orientation", ShadowOrientationCombo},
+                                                {"Shadow Depth", ShadowDepthSpinner}});
 }
 
 QWidget* TZerizErorProperties::buildOutlineGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Outline"));
     OutlineColorButton = colorBox("OutlineColorButton");
-    OutlineStyleCombo = list("OutlineStyleCombo", {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line",
-                                                   "DashDotDot Line", "Clear"});
+    OutlineStyleCombo = list("OutlineStyleCombo", outlineStyles());
     OutLineWidthSpinner = spinner("OutLineWidthSpinner", 0, 10, 1, 0);
-    auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("Outline Color"), OutlineColorButton);
-    form->addRow(QStringLiteral("OutLine Style"), OutlineStyleCombo);
-    form->addRow(QStringLiteral("Outline Width"), OutLineWidthSpinner);
-    return group;
+    return formGroup(QStringLiteral("Outline"), {{"Outline Color", OutlineColorButton},
+                                                 {"OutLine Style", OutlineStyleCombo},
+                                                 {"Outline Width", OutLineWidthSpinner}});
 }
 
 QWidget* TZerizErorProperties::buildSampleBox()
