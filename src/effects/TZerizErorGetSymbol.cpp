@@ -4,7 +4,7 @@
 #include "platform/MessageService.h"
 #include "platform/SymbolFontList.h"
 #include "platform/SymbolFonts.h"
-#include "surface/SymbolCellDelegate.h"
+#include "surface/SymbolGrid.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -35,18 +35,7 @@ TZerizErorGetSymbol::TZerizErorGetSymbol(QWidget* parent) : QDialog(parent)
     fontRow->addWidget(SymbolSets, 1);
     layout->addLayout(fontRow);
 
-    SymbolList = new QListWidget(this);
-    SymbolList->setObjectName(QStringLiteral("SymbolList"));
-    SymbolList->setFlow(QListView::LeftToRight);
-    SymbolList->setWrapping(true);
-    SymbolList->setMovement(QListView::Static);
-    SymbolList->setUniformItemSizes(true);
-    SymbolList->setGridSize(QSize(CellWidth, RowHeight));
-    SymbolList->setItemDelegate(new SymbolCellDelegate(QSize(CellWidth, RowHeight), SymbolList));
-    SymbolList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SymbolList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int code = FirstCode; code < FirstCode + CodeCount; ++code)
-        SymbolList->addItem(QString(sw::characterOfCode(code)));
+    SymbolList = makeSymbolGrid(QSize(CellWidth, RowHeight), FirstCode, CodeCount, this);
     const int frame = 2 * SymbolList->frameWidth();
     const int scrollBar = SymbolList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SymbolList);
     SymbolList->setFixedSize(Columns * CellWidth + frame + scrollBar + 1, VisibleRows * RowHeight + frame);

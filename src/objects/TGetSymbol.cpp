@@ -4,7 +4,7 @@
 #include "platform/SymbolFonts.h"
 #include "surface/CommonDialogs.h"
 #include "surface/DialogButtons.h"
-#include "surface/SymbolCellDelegate.h"
+#include "surface/SymbolGrid.h"
 
 #include <QDialogButtonBox>
 #include <QFontInfo>
@@ -36,18 +36,7 @@ TGetSymbol::TGetSymbol(const StoredFont& font, QWidget* parent) : QDialog(parent
     layout->addLayout(fontRow);
     connect(Fontbutton, &QPushButton::clicked, this, &TGetSymbol::FontbuttonClick);
 
-    SymbolList = new QListWidget(this);
-    SymbolList->setObjectName(QStringLiteral("SymbolList"));
-    SymbolList->setFlow(QListView::LeftToRight);
-    SymbolList->setWrapping(true);
-    SymbolList->setMovement(QListView::Static);
-    SymbolList->setUniformItemSizes(true);
-    SymbolList->setGridSize(QSize(CellWidth, CellHeight));
-    SymbolList->setItemDelegate(new SymbolCellDelegate(QSize(CellWidth, CellHeight), SymbolList));
-    SymbolList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SymbolList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int code = FirstCode; code < FirstCode + CodeCount; ++code)
-        SymbolList->addItem(QString(sw::characterOfCode(code)));
+    SymbolList = makeSymbolGrid(QSize(CellWidth, CellHeight), FirstCode, CodeCount, this);
     layout->addWidget(SymbolList);
     connect(SymbolList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(SymbolList, &QListWidget::itemSelectionChanged, this, &TGetSymbol::describeCurrent);
