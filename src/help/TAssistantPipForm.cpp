@@ -231,7 +231,8 @@ void TAssistantPipForm::showPage(QWidget* shown)
 
 bool TAssistantPipForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TitleBar) {
+    if (watched == TitleBar &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             dragOffset = mouse->globalPosition().toPoint() - frameGeometry().topLeft();

@@ -28,7 +28,7 @@ using swtest::hex;
 
 namespace {
 
-const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0), green = qRgb(0, 255, 0);
+const QRgb black = qRgb(0, 0, 0), green = qRgb(0, 255, 0);
 
 class CircleText : public ::testing::Test {
 protected:
