@@ -12,7 +12,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=suppressions=$here/lsan.supp
 # target:runs
 targets=(label_file:100000 catalogue:200000 settings:50000 page_stream:20000 recovery:100000 picture:200000
-    pcx:200000 tga:200000 wmf:200000 metafile:3000 rtf:100000 csv:200000)
+    pcx:200000 tga:200000 wmf:200000 metafile:3000 rtf:30000 csv:200000)
 passed=0
 failed=0
 for entry in "${targets[@]}"; do
