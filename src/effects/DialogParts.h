@@ -1,6 +1,8 @@
 #pragma once
 // The controls the effect objects' property dialogs build alike: named controls, lists, spin boxes, colour
 // boxes, frameless captioned panels and places that several panels share (only the visible one shows).
+#include "surface/ColorCombo.h"
+
 #include <QComboBox>
 #include <QSpinBox>
 #include <QStringList>
@@ -9,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-class ColorCombo;
 class QLineEdit;
 class QToolButton;
 
@@ -33,6 +34,33 @@ QWidget* formGroup(const QString& title, const std::vector<std::pair<const char*
 QStringList outlineStyles();
 // Panels that share one place: all in one grid cell.
 QWidget* sharedPlace(const std::vector<QWidget*>& panels);
+
+// A control's change applied to the dialog's sample by `apply`, then `changed` (the sample redrawn).
+template <class Apply, class Changed>
+void onIndex(QObject* context, QComboBox* combo, Apply apply, Changed changed)
+{
+    QObject::connect(combo, &QComboBox::currentIndexChanged, context, [apply, changed](int i) {
+        if (i < 0) return;
+        apply(i);
+        changed();
+    });
+}
+template <class Apply, class Changed>
+void onValue(QObject* context, QSpinBox* box, Apply apply, Changed changed)
+{
+    QObject::connect(box, &QSpinBox::valueChanged, context, [apply, changed](int v) {
+        apply(v);
+        changed();
+    });
+}
+template <class Apply, class Changed>
+void onColor(QObject* context, ColorCombo* combo, Apply apply, Changed changed)
+{
+    QObject::connect(combo, &ColorCombo::colorChosen, context, [apply, changed](TColor c) {
+        apply(c);
+        changed();
+    });
+}
 
 // The text dialogs' font size arrows, one above the other, in a widget named RapidChangeFontSize.
 struct FontSizeArrows {

@@ -128,24 +128,13 @@ QWidget* TDevezIvoziProperties::buildSampleBox()
 void TDevezIvoziProperties::connectControls()
 {
     using S = TDevezIvozi;
-    const auto onIndex = [this](QComboBox* combo, auto apply) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, apply](int i) {
-            if (i < 0) return;
-            apply(i);
-            sampleChanged();
-        });
+    const auto changed = [this] { sampleChanged(); };
+    const auto onIndex = [&](QComboBox* combo, auto apply) {
+        dialogparts::onIndex(this, combo, apply, changed);
     };
-    const auto onValue = [this](QSpinBox* box, auto apply) {
-        connect(box, &QSpinBox::valueChanged, this, [this, apply](int v) {
-            apply(v);
-            sampleChanged();
-        });
-    };
-    const auto onColor = [this](ColorCombo* combo, auto apply) {
-        connect(combo, &ColorCombo::colorChosen, this, [this, apply](TColor c) {
-            apply(c);
-            sampleChanged();
-        });
+    const auto onValue = [&](QSpinBox* box, auto apply) { dialogparts::onValue(this, box, apply, changed); };
+    const auto onColor = [&](ColorCombo* combo, auto apply) {
+        dialogparts::onColor(this, combo, apply, changed);
     };
     onIndex(ShapeCombo, [this](int i) {
         Sample->SetShape(S::TGPShapeType(i));

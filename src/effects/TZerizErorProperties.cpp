@@ -161,24 +161,13 @@ QWidget* TZerizErorProperties::buildSampleBox()
 void TZerizErorProperties::connectControls()
 {
     using S = TGZerizEror;
-    const auto onIndex = [this](QComboBox* combo, auto apply) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, apply](int i) {
-            if (i < 0) return;
-            apply(i);
-            sampleChanged();
-        });
+    const auto changed = [this] { sampleChanged(); };
+    const auto onIndex = [&](QComboBox* combo, auto apply) {
+        dialogparts::onIndex(this, combo, apply, changed);
     };
-    const auto onValue = [this](QSpinBox* box, auto apply) {
-        connect(box, &QSpinBox::valueChanged, this, [this, apply](int v) {
-            apply(v);
-            sampleChanged();
-        });
-    };
-    const auto onColor = [this](ColorCombo* combo, auto apply) {
-        connect(combo, &ColorCombo::colorChosen, this, [this, apply](TColor c) {
-            apply(c);
-            sampleChanged();
-        });
+    const auto onValue = [&](QSpinBox* box, auto apply) { dialogparts::onValue(this, box, apply, changed); };
+    const auto onColor = [&](ColorCombo* combo, auto apply) {
+        dialogparts::onColor(this, combo, apply, changed);
     };
     connect(CaptionText, &QLineEdit::textChanged, this, &TZerizErorProperties::captionEdited);
     connect(SurfaceTypeCombo, &QListWidget::currentRowChanged, this,
